@@ -109,7 +109,8 @@ TEST(QvBitVecTest, OutOfRangeTestWarnsAndIsFalse) {
   LogCapture log;
   EXPECT_FALSE(v.Test(32));
   EXPECT_FALSE(v[-1]);
-  EXPECT_EQ(log.str(), WarningBlock("Test", "pos out of range.") + WarningBlock("Test", "pos out of range."));
+  EXPECT_EQ(log.str(),
+            WarningBlock("Test", "pos out of range.") + WarningBlock("Test", "pos out of range."));
 }
 
 TEST(QvBitVecTest, WholeVectorOperations) {

@@ -68,7 +68,8 @@ TEST(GeometryConstants, UnitVectors) {
     const char* name;
     const QvVector& v;
     double x, y, z;
-  } cases[] = {{"VZero", VZero, 0, 0, 0}, {"VX", VX, 1, 0, 0}, {"VY", VY, 0, 1, 0}, {"VZ", VZ, 0, 0, 1}};
+  } cases[] = {
+      {"VZero", VZero, 0, 0, 0}, {"VX", VX, 1, 0, 0}, {"VY", VY, 0, 1, 0}, {"VZ", VZ, 0, 0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.v.GetX(), c.x);
@@ -595,7 +596,8 @@ TEST(RandomTest, RandomVectorComponentsOnTheGrid) {
 
 // The four directions of a regular tetrahedron.
 const QvVector kTet[4] = {QvVector(1, 1, 1) / std::sqrt(3.0), QvVector(1, -1, -1) / std::sqrt(3.0),
-                          QvVector(-1, 1, -1) / std::sqrt(3.0), QvVector(-1, -1, 1) / std::sqrt(3.0)};
+                          QvVector(-1, 1, -1) / std::sqrt(3.0),
+                          QvVector(-1, -1, 1) / std::sqrt(3.0)};
 
 TEST(IdealDirectionsTest, Sp1AndSp2) {
   QvVector out;
@@ -712,8 +714,8 @@ void CheckGradient(const QvVector* start, int n, const Value4& value, const Deri
 }
 
 TEST(DerivativeTest, AngleTorsionAndOutOfPlaneMatchFiniteDifferences) {
-  const QvVector p[4] = {QvVector(1.2, 0.3, -0.4), QvVector(0.1, 0.2, 0.1), QvVector(-0.6, 1.3, 0.4),
-                         QvVector(-1.9, 1.1, 1.2)};
+  const QvVector p[4] = {QvVector(1.2, 0.3, -0.4), QvVector(0.1, 0.2, 0.1),
+                         QvVector(-0.6, 1.3, 0.4), QvVector(-1.9, 1.1, 1.2)};
   CheckGradient(
       p, 3, [](const QvVector* q) { return Angle(q[0], q[1], q[2]); },
       [](QvVector* q) { return VectorAngleDerivative(q[0], q[1], q[2]); });

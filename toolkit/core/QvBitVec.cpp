@@ -13,14 +13,20 @@ namespace {
 constexpr int kWordBits = 32;
 constexpr uint32_t kAllOnes = 0xFFFFFFFFu;
 
-uint32_t Mask(int i) { return uint32_t{1} << (i % kWordBits); }
+uint32_t Mask(int i) {
+  return uint32_t{1} << (i % kWordBits);
+}
 }  // namespace
 
 QvBitVec::QvBitVec() : _words(1, 0u) {}
 
-QvBitVec::QvBitVec(int n) : _words(1, 0u) { Resize(n); }
+QvBitVec::QvBitVec(int n) : _words(1, 0u) {
+  Resize(n);
+}
 
-QvBitVec::QvBitVec(const std::string& s) : _words(1, 0u) { FromString(s); }
+QvBitVec::QvBitVec(const std::string& s) : _words(1, 0u) {
+  FromString(s);
+}
 
 QvBitVec& QvBitVec::operator=(const QvBitVec& other) {
   if (this == &other) return *this;
@@ -58,13 +64,21 @@ bool QvBitVec::Test(int i) const {
   return InRange(i, "Test") && (_words[i / kWordBits] & Mask(i)) != 0u;
 }
 
-bool QvBitVec::operator[](int i) const { return Test(i); }
+bool QvBitVec::operator[](int i) const {
+  return Test(i);
+}
 
-void QvBitVec::Set() { std::fill(_words.begin(), _words.end(), kAllOnes); }
+void QvBitVec::Set() {
+  std::fill(_words.begin(), _words.end(), kAllOnes);
+}
 
-void QvBitVec::Reset() { std::fill(_words.begin(), _words.end(), 0u); }
+void QvBitVec::Reset() {
+  std::fill(_words.begin(), _words.end(), 0u);
+}
 
-void QvBitVec::Clear() { Reset(); }
+void QvBitVec::Clear() {
+  Reset();
+}
 
 void QvBitVec::Flip() {
   for (uint32_t& w : _words) w = ~w;
@@ -80,15 +94,21 @@ bool QvBitVec::Any() const {
   return std::any_of(_words.begin(), _words.end(), [](uint32_t w) { return w != 0u; });
 }
 
-bool QvBitVec::None() const { return !Any(); }
+bool QvBitVec::None() const {
+  return !Any();
+}
 
 bool QvBitVec::All() const {
   return std::all_of(_words.begin(), _words.end(), [](uint32_t w) { return w == kAllOnes; });
 }
 
-int QvBitVec::Size() const { return static_cast<int>(_words.size()); }
+int QvBitVec::Size() const {
+  return static_cast<int>(_words.size());
+}
 
-int QvBitVec::Bits() const { return kWordBits * Size(); }
+int QvBitVec::Bits() const {
+  return kWordBits * Size();
+}
 
 void QvBitVec::FromString(const std::string& s) {
   Clear();
@@ -176,9 +196,13 @@ QvBitVec operator^(const QvBitVec& a, const QvBitVec& b) {
   return r ^= b;
 }
 
-bool operator==(const QvBitVec& a, const QvBitVec& b) { return a._words == b._words; }
+bool operator==(const QvBitVec& a, const QvBitVec& b) {
+  return a._words == b._words;
+}
 
-bool operator!=(const QvBitVec& a, const QvBitVec& b) { return !(a == b); }
+bool operator!=(const QvBitVec& a, const QvBitVec& b) {
+  return !(a == b);
+}
 
 std::ostream& operator<<(std::ostream& os, const QvBitVec& bv) {
   os << "[ ";

@@ -9,7 +9,7 @@
 #include <vector>
 
 class QvBitVec {
-public:
+ public:
   QvBitVec();
   explicit QvBitVec(int n);
   explicit QvBitVec(const std::string& s);
@@ -59,7 +59,7 @@ public:
   friend bool operator==(const QvBitVec& a, const QvBitVec& b);
   friend std::ostream& operator<<(std::ostream& os, const QvBitVec& bv);
 
-private:
+ private:
   bool InRange(int i, const char* function) const;
 
   std::vector<uint32_t> _words;

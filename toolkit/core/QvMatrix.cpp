@@ -6,7 +6,9 @@
 #include "core/QvError.h"
 
 namespace {
-bool InRange(int r, int c) { return r >= 0 && r < 3 && c >= 0 && c < 3; }
+bool InRange(int r, int c) {
+  return r >= 0 && r < 3 && c >= 0 && c < 3;
+}
 }  // namespace
 
 QvMatrix::QvMatrix() : _ele{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0} {}
@@ -93,7 +95,9 @@ QvMatrix& QvMatrix::operator*=(double d) {
   return *this;
 }
 
-QvMatrix& QvMatrix::operator/=(double d) { return *this *= (1.0 / d); }
+QvMatrix& QvMatrix::operator/=(double d) {
+  return *this *= (1.0 / d);
+}
 
 QvVector operator*(const QvMatrix& m, const QvVector& v) {
   return QvVector(m(0, 0) * v.x() + m(0, 1) * v.y() + m(0, 2) * v.z(),
@@ -110,7 +114,6 @@ QvVector operator*(const QvVector& v, const QvMatrix& m) {
 QvMatrix operator*(const QvMatrix& a, const QvMatrix& b) {
   QvMatrix p;
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c)
-      p(r, c) = a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c);
+    for (int c = 0; c < 3; ++c) p(r, c) = a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c);
   return p;
 }

@@ -6,7 +6,7 @@
 #include "core/QvVector.h"
 
 class QvMatrix {
-public:
+ public:
   QvMatrix();
   // Rows a, b and c.
   QvMatrix(const QvVector& a, const QvVector& b, const QvVector& c);
@@ -29,7 +29,7 @@ public:
   QvMatrix& operator*=(double d);
   QvMatrix& operator/=(double d);  // multiplies by 1/d
 
-private:
+ private:
   double _ele[9];
 };
 

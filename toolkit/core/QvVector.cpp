@@ -18,27 +18,38 @@ const QvVector VZ(0.0, 0.0, 1.0);
 
 double QvVector::operator[](int i) const {
   switch (i) {
-    case 0: return _vx;
-    case 1: return _vy;
-    case 2: return _vz;
+    case 0:
+      return _vx;
+    case 1:
+      return _vy;
+    case 2:
+      return _vz;
     default:
       gErrorLog.Throw("operator[]", "pos out of range.", qvWarning);
       return 0.0;
   }
 }
 
-double QvVector::Length() const { return std::sqrt(Length_2()); }
+double QvVector::Length() const {
+  return std::sqrt(Length_2());
+}
 
-double QvVector::Length_2() const { return _vx * _vx + _vy * _vy + _vz * _vz; }
+double QvVector::Length_2() const {
+  return _vx * _vx + _vy * _vy + _vz * _vz;
+}
 
-double QvVector::distSq(const QvVector& other) const { return Distance2(*this, other); }
+double QvVector::distSq(const QvVector& other) const {
+  return Distance2(*this, other);
+}
 
 bool QvVector::operator==(const QvVector& other) const {
   return std::fabs(_vx - other._vx) < EPSILON && std::fabs(_vy - other._vy) < EPSILON &&
          std::fabs(_vz - other._vz) < EPSILON;
 }
 
-bool QvVector::operator!=(const QvVector& other) const { return !(*this == other); }
+bool QvVector::operator!=(const QvVector& other) const {
+  return !(*this == other);
+}
 
 QvVector& QvVector::operator+=(const QvVector& v) {
   _vx += v._vx;
@@ -61,7 +72,9 @@ QvVector& QvVector::operator*=(double d) {
   return *this;
 }
 
-QvVector& QvVector::operator/=(double d) { return *this *= (1.0 / d); }
+QvVector& QvVector::operator/=(double d) {
+  return *this *= (1.0 / d);
+}
 
 bool QvVector::IsZeroVec() const {
   return std::fabs(_vx) < EPSILON && std::fabs(_vy) < EPSILON && std::fabs(_vz) < EPSILON;
@@ -114,15 +127,21 @@ QvVector operator-(const QvVector& a, const QvVector& b) {
   return QvVector(a.x() - b.x(), a.y() - b.y(), a.z() - b.z());
 }
 
-QvVector operator-(const QvVector& a) { return QvVector(-a.x(), -a.y(), -a.z()); }
+QvVector operator-(const QvVector& a) {
+  return QvVector(-a.x(), -a.y(), -a.z());
+}
 
 QvVector operator*(const QvVector& a, double d) {
   return QvVector(a.x() * d, a.y() * d, a.z() * d);
 }
 
-QvVector operator*(double d, const QvVector& a) { return a * d; }
+QvVector operator*(double d, const QvVector& a) {
+  return a * d;
+}
 
-QvVector operator/(const QvVector& a, double d) { return a * (1.0 / d); }
+QvVector operator/(const QvVector& a, double d) {
+  return a * (1.0 / d);
+}
 
 double Distance2(const QvVector& a, double x, double y, double z) {
   const double dx = a.x() - x, dy = a.y() - y, dz = a.z() - z;
@@ -137,9 +156,13 @@ double Distance(const QvVector& a, double x, double y, double z) {
   return std::sqrt(Distance2(a, x, y, z));
 }
 
-double Distance(const QvVector& a, const QvVector& b) { return Distance(a, b.x(), b.y(), b.z()); }
+double Distance(const QvVector& a, const QvVector& b) {
+  return Distance(a, b.x(), b.y(), b.z());
+}
 
-double Distance(const QvVector& a, const double* xyz) { return Distance(a, xyz[0], xyz[1], xyz[2]); }
+double Distance(const QvVector& a, const double* xyz) {
+  return Distance(a, xyz[0], xyz[1], xyz[2]);
+}
 
 double Dot(const QvVector& a, const QvVector& b) {
   return a.x() * b.x() + a.y() * b.y() + a.z() * b.z();
@@ -179,7 +202,9 @@ double Torsion(const QvVector& a, const QvVector& b, const QvVector& c, const Qv
   return Dot(b2, Cross(nA, nB)) > 0.0 ? -t : t;
 }
 
-double AcuteAngle(double t) { return t < 90.0 ? t : 180.0 - t; }
+double AcuteAngle(double t) {
+  return t < 90.0 ? t : 180.0 - t;
+}
 
 double MinTorsion(double t) {
   if (t < -180.0 || t > 180.0) {
@@ -285,7 +310,9 @@ QvVector Unit(const QvVector& v) {
 }
 }  // namespace
 
-void GetSp1Coordinates(const QvVector& a, QvVector& out) { out = Unit(-a); }
+void GetSp1Coordinates(const QvVector& a, QvVector& out) {
+  out = Unit(-a);
+}
 
 void GetSp2Coordinates(const QvVector& a, const QvVector& b, QvVector& out) {
   out = Unit(-(Unit(a) + Unit(b)));
@@ -339,7 +366,9 @@ double VectorLengthDerivative(QvVector& a, QvVector& b) {
 }
 
 namespace {
-void ZeroAll(QvVector& a, QvVector& b, QvVector& c) { a = b = c = VZero; }
+void ZeroAll(QvVector& a, QvVector& b, QvVector& c) {
+  a = b = c = VZero;
+}
 }  // namespace
 
 double VectorAngleDerivative(QvVector& a, QvVector& b, QvVector& c) {

@@ -4,8 +4,8 @@
 #define QV_VECTOR_H
 
 // Header constants: internal linkage, one copy per translation unit.
-constexpr double EPSILON = 1e-11;              // zero tolerance used throughout
-constexpr double PI = 3.1415926535898;         // 13 decimals on purpose
+constexpr double EPSILON = 1e-11;                    // zero tolerance used throughout
+constexpr double PI = 3.1415926535898;               // 13 decimals on purpose
 constexpr double RAD_TO_DEG = 57.295779513082195;    // 180 / PI with the PI above
 constexpr double DEG_TO_RAD = 0.017453292519943334;  // PI / 180 with the PI above
 constexpr double COLLISION_DIST = 1.0;
@@ -14,11 +14,10 @@ constexpr int SINGLE = 1;
 constexpr int DOUBLE = 2;
 
 class QvVector {
-public:
+ public:
   // constexpr so the global constant vectors are built before any dynamic
   // initialisation runs (other globals may use them while starting up).
-  constexpr QvVector(double x = 0.0, double y = 0.0, double z = 0.0)
-      : _vx(x), _vy(y), _vz(z) {}
+  constexpr QvVector(double x = 0.0, double y = 0.0, double z = 0.0) : _vx(x), _vy(y), _vz(z) {}
   constexpr QvVector(const QvVector&) = default;
   QvVector& operator=(const QvVector&) = default;
   virtual ~QvVector() = default;
@@ -59,7 +58,7 @@ public:
   // Reseeds rand() from the clock, then draws until a usable direction appears.
   void RandomUnitVector();
 
-private:
+ private:
   double _vx, _vy, _vz;
 };
 
@@ -93,23 +92,19 @@ double AngleOfTwoVectors(const QvVector& a, const QvVector& b);
 double Angle(const QvVector& a, const QvVector& b, const QvVector& c);
 bool IsInALine(const QvVector& a, const QvVector& b, const QvVector& c);
 // Torsion a-b-c-d in degrees, [-180, 180]; 0 when three points are collinear.
-double Torsion(const QvVector& a, const QvVector& b, const QvVector& c,
-               const QvVector& d);
+double Torsion(const QvVector& a, const QvVector& b, const QvVector& c, const QvVector& d);
 double AcuteAngle(double t);
 // Deviation of a torsion from the nearest of 0 and 180 degrees.
 double MinTorsion(double t);
-double AngleOfTwoPlanes(const QvVector& a1, const QvVector& a2,
-                        const QvVector& a3, const QvVector& b1,
-                        const QvVector& b2, const QvVector& b3);
-double DistanceOfPointToPlane(const QvVector& p, const QvVector& a,
-                              const QvVector& b, const QvVector& c);
-double DistanceFromPointToLine(const QvVector& dir, const QvVector& q,
-                               const QvVector& p);
+double AngleOfTwoPlanes(const QvVector& a1, const QvVector& a2, const QvVector& a3,
+                        const QvVector& b1, const QvVector& b2, const QvVector& b3);
+double DistanceOfPointToPlane(const QvVector& p, const QvVector& a, const QvVector& b,
+                              const QvVector& c);
+double DistanceFromPointToLine(const QvVector& dir, const QvVector& q, const QvVector& p);
 // Rotates p by degrees about the line through center with direction axis.
-QvVector RotatePoint(const QvVector& axis, const QvVector& center,
-                     const QvVector& p, double degrees);
-double signed_volume(const QvVector& a, const QvVector& b, const QvVector& c,
-                     const QvVector& d);
+QvVector RotatePoint(const QvVector& axis, const QvVector& center, const QvVector& p,
+                     double degrees);
+double signed_volume(const QvVector& a, const QvVector& b, const QvVector& c, const QvVector& d);
 
 double AverageRandom(double lo, double hi, int digits);
 QvVector RandomVector();
@@ -118,22 +113,18 @@ QvVector RandomVector();
 // the centre to its existing neighbours.
 void GetSp1Coordinates(const QvVector& a, QvVector& out);
 void GetSp2Coordinates(const QvVector& a, const QvVector& b, QvVector& out);
-void GetSp2Coordinates2(const QvVector& a, const QvVector& b, QvVector& out1,
-                        QvVector& out2);
-void GetSp3Coordinates(const QvVector& a, const QvVector& b,
-                       const QvVector& c, QvVector& out);
-void GetSp3Coordinates2(const QvVector& a, const QvVector& b, QvVector& out1,
-                        QvVector& out2);
-void GetSp3Coordinates3(const QvVector& a, const QvVector& b, QvVector& out1,
-                        QvVector& out2, QvVector& out3, double angle);
+void GetSp2Coordinates2(const QvVector& a, const QvVector& b, QvVector& out1, QvVector& out2);
+void GetSp3Coordinates(const QvVector& a, const QvVector& b, const QvVector& c, QvVector& out);
+void GetSp3Coordinates2(const QvVector& a, const QvVector& b, QvVector& out1, QvVector& out2);
+void GetSp3Coordinates3(const QvVector& a, const QvVector& b, QvVector& out1, QvVector& out2,
+                        QvVector& out3, double angle);
 
 // Each returns a value and overwrites its point arguments with the negative
 // gradient of that value with respect to each point (degrees per angstrom for
 // the angular forms).
 double VectorLengthDerivative(QvVector& a, QvVector& b);
 double VectorAngleDerivative(QvVector& a, QvVector& b, QvVector& c);
-double VectorTorsionDerivative(QvVector& a, QvVector& b, QvVector& c,
-                               QvVector& d);
+double VectorTorsionDerivative(QvVector& a, QvVector& b, QvVector& c, QvVector& d);
 double VectorOOPDerivative(QvVector& a, QvVector& b, QvVector& c, QvVector& d);
 
 #endif  // QV_VECTOR_H
