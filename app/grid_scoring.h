@@ -1,0 +1,58 @@
+// Scoring of every probe grid point against the molecule of the run's mode,
+// in two procedures with bit-identical results: the plain one walks every
+// atom for every point; the fast one visits, per block of points, only the
+// atoms a cell list finds within reach of the block.
+#ifndef TARNU_GRID_SCORING_H
+#define TARNU_GRID_SCORING_H
+
+#include <string>
+#include <vector>
+
+#include "probe_grid.h"
+#include "qvwpmf2.h"
+
+class QvMol;
+class QvAtom;
+
+enum class ScoreMode { kNone, kApo, kHolo };
+enum class Engine { kFast, kPlain };
+
+// "apo" and "holo" exactly (case-sensitive); any other text scores nothing.
+ScoreMode score_mode(const std::string& mode);
+
+// The heavy atoms of one molecule as the fast scorer reads them: positions
+// copied once, and each atom's class found on first need and kept (the class
+// depends on the atom alone; asking lazily keeps a ligand's type perception
+// as late as the plain walk has it).
+class ScoringAtoms {
+ public:
+  enum class Classifier { kProtein, kLigand };
+
+  ScoringAtoms(QvMol& mol, Classifier classifier);
+
+  std::size_t size() const { return atoms_.size(); }
+  const std::vector<double>& x() const { return x_; }
+  const std::vector<double>& y() const { return y_; }
+  const std::vector<double>& z() const { return z_; }
+  int ClassOf(int i) {
+    if (cls_[i] < 0) cls_[i] = Classify(*atoms_[i]);
+    return cls_[i];
+  }
+
+ private:
+  int Classify(QvAtom& atom) const;
+
+  Classifier classifier_;
+  std::vector<QvAtom*> atoms_;
+  std::vector<double> x_, y_, z_;
+  std::vector<int> cls_;  // -1 until asked
+};
+
+// Adds the fast PMF of every grid point against the atoms to grid.score.
+void score_points_fast(ProbeGrid& grid, ScoringAtoms& atoms, const PmfTable& table);
+
+// score[p] += the mode's PMF for every point (nothing in mode kNone).
+void score_grid(ProbeGrid& grid, ScoreMode mode, QvMol& protein, QvMol& ligand,
+                const PmfTable& proteinTable, const PmfTable& ligandTable, Engine engine);
+
+#endif

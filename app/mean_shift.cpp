@@ -1,0 +1,306 @@
+// Mean-shift sweeps over the candidate list, with a plain and a fast
+// representation of the list behind one sweep procedure.
+#include "mean_shift.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "qvwpmf2.h"
+
+namespace {
+
+// ---- plain: the candidate list itself, scanned whole ----
+
+class PlainCandidates {
+ public:
+  PlainCandidates(const ProbeGrid& grid, const std::vector<int>& candidates)
+      : grid_(grid), list_(candidates) {}
+
+  std::size_t Count() const { return list_.size(); }
+  int At(std::size_t i) const { return list_[i]; }
+
+  // Candidates within radius of c (inclusive), in list order.
+  void Neighbourhood(const double c[3], double radius, std::vector<int>& out) const {
+    out.clear();
+    for (int q : list_)
+      if (probe_distance(grid_.gx[q], grid_.gy[q], grid_.gz[q], c[0], c[1], c[2]) <= radius)
+        out.push_back(q);
+  }
+  void Absorbed(const std::vector<int>&) {}
+  // Drops every candidate with a positive label, keeping the order.
+  void RemoveLabelled(const std::vector<int>& label) {
+    list_.erase(std::remove_if(list_.begin(), list_.end(), [&](int q) { return label[q] > 0; }),
+                list_.end());
+  }
+
+  // Number (from 1) of the first centre closer than radius to c; 0 if none.
+  int FirstCentreWithin(const Clusters& clusters, const double c[3], double radius) const {
+    for (std::size_t k = 0; k < clusters.size(); ++k)
+      if (probe_distance(clusters.cx[k], clusters.cy[k], clusters.cz[k], c[0], c[1], c[2]) <
+          radius)
+        return static_cast<int>(k) + 1;
+    return 0;
+  }
+  void CentreAdded(const Clusters&, double) {}
+
+ private:
+  const ProbeGrid& grid_;
+  std::vector<int> list_;
+};
+
+// ---- fast: membership per grid point, an order-statistic tree for
+// "the i-th remaining candidate", lattice boxes for neighbourhoods and a
+// bucket hash for the centres ----
+
+// Fenwick tree over 0/1 membership counts with k-th element search.
+class OrderStatistic {
+ public:
+  explicit OrderStatistic(const std::vector<char>& member) : tree_(member.size() + 1, 0) {
+    const std::size_t n = member.size();
+    for (std::size_t i = 1; i <= n; ++i) {
+      tree_[i] += member[i - 1];
+      const std::size_t parent = i + (i & (~i + 1));
+      if (parent <= n) tree_[parent] += tree_[i];
+    }
+    top_ = 1;
+    while (top_ * 2 <= n) top_ *= 2;
+  }
+  void Remove(std::size_t p) {
+    for (std::size_t i = p + 1; i < tree_.size(); i += i & (~i + 1)) --tree_[i];
+  }
+  // Position of the (k+1)-th member, k from 0 (k below the member count).
+  std::size_t Kth(std::size_t k) const {
+    std::size_t pos = 0;
+    int rest = static_cast<int>(k) + 1;
+    for (std::size_t step = top_; step > 0; step /= 2) {
+      if (pos + step < tree_.size() && tree_[pos + step] < rest) {
+        pos += step;
+        rest -= tree_[pos];
+      }
+    }
+    return pos;  // 1-based position pos + 1, i.e. 0-based pos
+  }
+
+ private:
+  std::vector<int> tree_;
+  std::size_t top_ = 1;
+};
+
+// Widening of lattice and bucket searches against rounding in the exact
+// distance tests that follow.
+constexpr double kSearchSlack = 1e-9;
+
+// Index range [first, last) of a non-increasing axis with values in
+// [lo, hi].
+void axis_range(const std::vector<double>& axis, double lo, double hi, std::size_t& first,
+                std::size_t& last) {
+  first = std::partition_point(axis.begin(), axis.end(), [&](double v) { return v > hi; }) -
+          axis.begin();
+  last = std::partition_point(axis.begin() + first, axis.end(),
+                              [&](double v) { return v >= lo; }) -
+         axis.begin();
+}
+
+class FastCandidates {
+ public:
+  FastCandidates(const ProbeGrid& grid, const std::vector<int>& candidates)
+      : grid_(grid), member_(grid.size(), 0), count_(candidates.size()) {
+    for (int q : candidates) member_[q] = 1;
+    order_ = std::make_unique<OrderStatistic>(member_);
+    for (int a = 0; a < 3; ++a) {
+      const std::vector<double>& axis = Axis(a);
+      origin_[a] = axis.empty() ? 0.0 : axis.back();
+    }
+  }
+
+  std::size_t Count() const { return count_; }
+  int At(std::size_t i) const { return static_cast<int>(order_->Kth(i)); }
+
+  // The lattice box around c holds every point within radius; its points
+  // are visited in ascending number, which is the list order.
+  void Neighbourhood(const double c[3], double radius, std::vector<int>& out) const {
+    out.clear();
+    if (!(radius >= 0.0)) return;  // nothing lies within a negative radius
+    const double reach = radius + radius * kSearchSlack + kSearchSlack;
+    std::size_t first[3], last[3];
+    for (int a = 0; a < 3; ++a) {
+      axis_range(Axis(a), c[a] - reach, c[a] + reach, first[a], last[a]);
+      if (first[a] >= last[a]) return;
+    }
+    for (std::size_t i = first[0]; i < last[0]; ++i)
+      for (std::size_t j = first[1]; j < last[1]; ++j) {
+        std::size_t p = grid_.Index(static_cast<int>(i), static_cast<int>(j),
+                                    static_cast<int>(first[2]));
+        for (std::size_t k = first[2]; k < last[2]; ++k, ++p) {
+          if (member_[p] &&
+              probe_distance(grid_.gx[p], grid_.gy[p], grid_.gz[p], c[0], c[1], c[2]) <= radius)
+            out.push_back(static_cast<int>(p));
+        }
+      }
+  }
+  // Every labelled point is still a candidate until the next removal.
+  void Absorbed(const std::vector<int>& points) {
+    pending_.insert(pending_.end(), points.begin(), points.end());
+  }
+  void RemoveLabelled(const std::vector<int>& label) {
+    for (int q : pending_) {
+      if (member_[q] && label[q] > 0) {
+        member_[q] = 0;
+        order_->Remove(q);
+        --count_;
+      }
+    }
+    pending_.clear();
+  }
+
+  int FirstCentreWithin(const Clusters& clusters, const double c[3], double radius) const {
+    if (!(radius > 0.0)) return 0;  // "closer than" a radius <= 0 never holds
+    if (!std::isfinite(radius)) {
+      for (std::size_t k = 0; k < clusters.size(); ++k)
+        if (probe_distance(clusters.cx[k], clusters.cy[k], clusters.cz[k], c[0], c[1], c[2]) <
+            radius)
+          return static_cast<int>(k) + 1;
+      return 0;
+    }
+    // A centre that is not finite is never closer than radius to anything.
+    if (!finite3(c)) return 0;
+    // Centres in the 27 buckets around c; the smallest number within radius.
+    const double edge = BucketEdge(radius);
+    std::int64_t key[3];
+    Key(c, edge, key);
+    int best = 0;
+    for (std::int64_t di = -1; di <= 1; ++di)
+      for (std::int64_t dj = -1; dj <= 1; ++dj)
+        for (std::int64_t dk = -1; dk <= 1; ++dk) {
+          const auto it = buckets_.find(Pack(key[0] + di, key[1] + dj, key[2] + dk));
+          if (it == buckets_.end()) continue;
+          for (int k : it->second) {  // ascending: the first hit is the bucket's best
+            if (best && k + 1 >= best) break;
+            if (probe_distance(clusters.cx[k], clusters.cy[k], clusters.cz[k], c[0], c[1],
+                               c[2]) < radius) {
+              best = k + 1;
+              break;
+            }
+          }
+        }
+    return best;
+  }
+  void CentreAdded(const Clusters& clusters, double radius) {
+    if (!(radius > 0.0) || !std::isfinite(radius)) return;
+    const std::size_t k = clusters.size() - 1;
+    const double c[3] = {clusters.cx[k], clusters.cy[k], clusters.cz[k]};
+    if (!finite3(c)) return;
+    std::int64_t key[3];
+    Key(c, BucketEdge(radius), key);
+    buckets_[Pack(key[0], key[1], key[2])].push_back(static_cast<int>(k));
+  }
+
+ private:
+  const std::vector<double>& Axis(int a) const {
+    return a == 0 ? grid_.xs : (a == 1 ? grid_.ys : grid_.zs);
+  }
+  // Buckets at least radius wide (a little more, so that two centres closer
+  // than radius never land two buckets apart through rounding), and never
+  // so narrow that bucket numbers of the grid's span leave the int range.
+  static double BucketEdge(double radius) {
+    return std::max(radius, kGridSpacing) * (1.0 + 1e-6);
+  }
+  void Key(const double c[3], double edge, std::int64_t key[3]) const {
+    for (int a = 0; a < 3; ++a) {
+      const double f = std::floor((c[a] - origin_[a]) / edge);
+      key[a] = static_cast<std::int64_t>(std::clamp(f, -4.0, 1e15));
+    }
+  }
+  static bool finite3(const double c[3]) {
+    return std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]);
+  }
+  // 21 bits per axis; a very long grid axis may wrap two buckets onto one
+  // key, which only merges their (ascending) lists: every entry is still
+  // tested exactly.
+  static std::uint64_t Pack(std::int64_t i, std::int64_t j, std::int64_t k) {
+    const std::uint64_t m = (1u << 21) - 1;
+    return ((static_cast<std::uint64_t>(i + 8) & m) << 42) |
+           ((static_cast<std::uint64_t>(j + 8) & m) << 21) | (static_cast<std::uint64_t>(k + 8) & m);
+  }
+
+  const ProbeGrid& grid_;
+  std::vector<char> member_;
+  std::size_t count_;
+  std::unique_ptr<OrderStatistic> order_;
+  std::vector<int> pending_;
+  double origin_[3] = {0.0, 0.0, 0.0};
+  std::unordered_map<std::uint64_t, std::vector<int>> buckets_;
+};
+
+// The sweeps, shared by both representations of the candidate list.
+//
+// Termination: with N > 0 every step that goes on has a non-empty
+// neighbourhood and moves the centre to its mean; the flat kernel's
+// mean shift then strictly raises the matching Epanechnikov density by at
+// least (neighbourhood size) * |s|^2, which is bounded, so steps with
+// |s|^2 >= 0.02 cannot go on for ever; each sweep visits every position once
+// and sweeps stop when one removes nothing.
+template <class Candidates>
+void run_sweeps(const ProbeGrid& grid, Candidates& cands, double radius, double minPoints,
+                Clusters& out) {
+  int next = 1;
+  std::vector<int> nb;
+  while (cands.Count() > 0) {
+    const std::size_t before = cands.Count();
+    for (std::size_t i = 0; i < cands.Count(); ++i) {
+      const int seed = cands.At(i);
+      double c[3] = {grid.gx[seed], grid.gy[seed], grid.gz[seed]};
+      for (;;) {
+        cands.Neighbourhood(c, radius, nb);
+        if (static_cast<double>(nb.size()) < minPoints) break;  // seed abandoned
+        double s[3] = {0.0, 0.0, 0.0};
+        for (int q : nb) {
+          s[0] += grid.gx[q] - c[0];
+          s[1] += grid.gy[q] - c[1];
+          s[2] += grid.gz[q] - c[2];
+        }
+        const double n = static_cast<double>(nb.size());
+        for (double& v : s) v /= n;
+        for (int q : nb) out.label[q] = next;
+        cands.Absorbed(nb);
+        if (s[0] * s[0] + s[1] * s[1] + s[2] * s[2] >= kShiftConverged2) {
+          for (int a = 0; a < 3; ++a) c[a] += s[a];
+          continue;
+        }
+        const int merged = cands.FirstCentreWithin(out, c, radius);
+        if (merged > 0) {
+          for (int q : nb) out.label[q] = merged;
+        } else {
+          out.cx.push_back(c[0]);
+          out.cy.push_back(c[1]);
+          out.cz.push_back(c[2]);
+          cands.CentreAdded(out, radius);
+          for (int q : nb) out.label[q] = next;
+          ++next;
+        }
+        cands.RemoveLabelled(out.label);
+        break;
+      }
+    }
+    if (cands.Count() == before) break;
+  }
+}
+
+}  // namespace
+
+Clusters cluster_candidates(const ProbeGrid& grid, const std::vector<int>& candidates,
+                            double radius, double minPoints, Engine engine) {
+  Clusters out;
+  out.label.assign(grid.size(), 0);
+  if (engine == Engine::kPlain) {
+    PlainCandidates cands(grid, candidates);
+    run_sweeps(grid, cands, radius, minPoints, out);
+  } else {
+    FastCandidates cands(grid, candidates);
+    run_sweeps(grid, cands, radius, minPoints, out);
+  }
+  return out;
+}

@@ -1,0 +1,61 @@
+// The probe grid laid over the ligand: 0.5 A lattice points, numbered with
+// the x index slowest and the z index fastest, each with its score.
+#ifndef TARNU_PROBE_GRID_H
+#define TARNU_PROBE_GRID_H
+
+#include <cstddef>
+#include <ostream>
+#include <vector>
+
+// Lattice spacing in angstrom.
+constexpr double kGridSpacing = 0.5;
+// Largest grid the run accepts (2^24 points, about 0.6 GB of grid data and
+// far beyond any ligand: a margin D of about 60 A). Larger requests, which
+// only a huge D can make, are refused instead of allocated.
+constexpr double kMaxGridPoints = 16777216.0;
+
+struct ProbeGrid {
+  // Per-axis coordinates, index 0 at the upper end; non-increasing.
+  std::vector<double> xs, ys, zs;
+  // Per point, in point order.
+  std::vector<double> gx, gy, gz;
+  std::vector<double> score;
+
+  int nx() const { return static_cast<int>(xs.size()); }
+  int ny() const { return static_cast<int>(ys.size()); }
+  int nz() const { return static_cast<int>(zs.size()); }
+  std::size_t size() const { return score.size(); }
+  // Number of point (i, j, k).
+  std::size_t Index(int i, int j, int k) const {
+    return (static_cast<std::size_t>(i) * ys.size() + static_cast<std::size_t>(j)) * zs.size() +
+           static_cast<std::size_t>(k);
+  }
+};
+
+enum class GridStatus {
+  kOk,
+  kNoHeavyAtom,  // no coordinates to lay the grid over
+  kUndefined,    // the bounds or the margin are not finite numbers
+  kTooLarge,     // more than kMaxGridPoints points
+};
+
+// Lays the grid over the bounding box of the given coordinates widened by
+// margin on every side: per axis extent = trunc(2*margin + (max - min)),
+// points = trunc(extent / 0.5) + 1 (none when that is below 1), coordinates
+// (max + margin) + i * (-0.5). `points` receives the requested point count
+// (also when refused). On any status but kOk the grid is left empty.
+GridStatus build_probe_grid(const std::vector<double>& x, const std::vector<double>& y,
+                            const std::vector<double>& z, double margin, ProbeGrid& grid,
+                            double* points = nullptr);
+
+// Fills the per-point coordinates and zero scores from the axis arrays.
+void fill_grid_points(ProbeGrid& grid);
+
+// Grid points whose score is strictly below cutoff, in point order.
+std::vector<int> select_candidates(const ProbeGrid& grid, double cutoff);
+
+// "grid.txt" lines: number, x, y, z and score in the stream's default
+// number formatting, separated as "p x  y  z  score".
+void write_grid_text(std::ostream& out, const ProbeGrid& grid);
+
+#endif

@@ -1,0 +1,182 @@
+// The run of tarnu: settings, reading, grid, scoring, clustering, output.
+#include "tarnum_run.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "core/QvAtom.h"
+#include "core/QvError.h"
+#include "core/QvMol.h"
+#include "core/QvUtil.h"
+#include "mean_shift.h"
+#include "mol_atoms.h"
+#include "site_output.h"
+
+namespace {
+
+constexpr const char* kProteinTable = "PARA_PRO.TXT";
+constexpr const char* kWaterTable = "PARA_WAT.TXT";
+constexpr const char* kLigandTable = "PARA_LIG.TXT";
+constexpr const char* kGridFile = "grid.txt";
+constexpr const char* kSitesFile = "tarnu.pdb";
+constexpr const char* kLogFile = "tarnu.log";
+
+std::string number_text(double v) {
+  std::ostringstream os;
+  os.imbue(std::locale::classic());
+  os << v;
+  return os.str();
+}
+
+// Opens (creating or truncating) an output file of the run.
+bool open_output(std::ofstream& out, const char* name) {
+  out.open(name, std::ios::out | std::ios::trunc);
+  return out.is_open();
+}
+
+// Closes an output file; false when it could not be created or written.
+bool close_output(std::ofstream& out) {
+  if (!out.is_open()) return false;
+  out.close();
+  return !out.fail();
+}
+
+int unwritable(const char* name) {
+  gErrorLog.Throw("predict_sites", std::string("Cannot write the file '") + name + "'.", qvFatal);
+  return 1;
+}
+
+void read_table(const char* name, PmfTable& table, bool scoresWithIt, const std::string& mode) {
+  if (read_pmf_file(name, table) || !scoresWithIt) return;
+  gErrorLog.Throw("read_run_tables",
+                  std::string("Cannot read the parameter file '") + name + "': mode " + mode +
+                      " scores every grid point 0 without it.",
+                  qvWarning);
+}
+
+}  // namespace
+
+void print_usage(std::ostream& out, const std::string& argv0) {
+  out << "\nUsage: " << FileName(argv0) << " protein ligand apo/holo\n"
+      << " [ D=4.0 cutoff=5.0 radius=2.0 N=10 ]" << std::endl;
+}
+
+bool parse_command_line(int argc, const char* const argv[], TarnuSettings& settings,
+                        std::ostream& out) {
+  if (argc < 4 || argc > 8) {
+    print_usage(out, argc > 0 && argv[0] ? argv[0] : "");
+    return false;
+  }
+  settings = TarnuSettings();
+  settings.protein = argv[1];
+  settings.ligand = argv[2];
+  settings.mode = argv[3];
+  double* numeric[4] = {&settings.D, &settings.cutoff, &settings.radius, &settings.N};
+  for (int a = 4; a < argc; ++a) *numeric[a - 4] = toDBL(argv[a]);
+  return true;
+}
+
+bool check_settings(const TarnuSettings& settings) {
+  if (!(settings.radius >= 0.0)) {
+    gErrorLog.Throw("check_settings",
+                    "The setting radius must not be negative (given: " +
+                        number_text(settings.radius) + ").",
+                    qvFatal);
+    return false;
+  }
+  if (!(settings.N > 0.0)) {
+    gErrorLog.Throw("check_settings",
+                    "The setting N must be greater than 0 (given: " + number_text(settings.N) +
+                        ").",
+                    qvFatal);
+    return false;
+  }
+  return true;
+}
+
+void read_run_tables(const std::string& mode, RunTables& tables) {
+  const ScoreMode m = score_mode(mode);
+  read_table(kProteinTable, tables.protein, m == ScoreMode::kApo, mode);
+  read_table(kWaterTable, tables.water, false, mode);
+  if (m == ScoreMode::kHolo) read_table(kLigandTable, tables.ligand, true, mode);
+}
+
+bool build_ligand_grid(QvMol& ligand, double D, ProbeGrid& grid) {
+  std::vector<double> x, y, z;
+  for_each_atom(ligand, [&](QvAtom& atom) {
+    if (atom.IsHydrogen()) return;
+    x.push_back(atom.GetX());
+    y.push_back(atom.GetY());
+    z.push_back(atom.GetZ());
+  });
+  double points = 0.0;
+  switch (build_probe_grid(x, y, z, D, grid, &points)) {
+    case GridStatus::kOk:
+      return true;
+    case GridStatus::kNoHeavyAtom:
+      gErrorLog.Throw("build_ligand_grid",
+                      "The ligand holds no heavy atom: there is no box to lay the probe grid over.",
+                      qvFatal);
+      return false;
+    case GridStatus::kUndefined:
+      gErrorLog.Throw("build_ligand_grid",
+                      "The probe grid is undefined: the ligand's coordinates or D are not finite "
+                      "numbers.",
+                      qvFatal);
+      return false;
+    case GridStatus::kTooLarge:
+      gErrorLog.Throw("build_ligand_grid",
+                      "The probe grid would hold " + number_text(points) +
+                          " points, more than the limit of " + number_text(kMaxGridPoints) +
+                          ": choose a smaller D.",
+                      qvFatal);
+      return false;
+  }
+  return false;
+}
+
+int predict_sites(const TarnuSettings& settings, QvMol& ligand, QvMol& protein,
+                  const RunTables& tables, ProbeGrid& grid, Engine engine) {
+  const ScoreMode mode = score_mode(settings.mode);
+
+  std::ofstream gridText;
+  if (!open_output(gridText, kGridFile)) return unwritable(kGridFile);
+  score_grid(grid, mode, protein, ligand, tables.protein, tables.ligand, engine);
+  if (mode == ScoreMode::kApo) write_grid_text(gridText, grid);
+  if (!close_output(gridText)) return unwritable(kGridFile);
+  const std::vector<int> candidates = select_candidates(grid, settings.cutoff);
+
+  std::ofstream sites, log;
+  if (!open_output(sites, kSitesFile)) return unwritable(kSitesFile);
+  if (!open_output(log, kLogFile)) return unwritable(kLogFile);
+
+  const Clusters clusters =
+      cluster_candidates(grid, candidates, settings.radius, settings.N, engine);
+  write_sites_pdb(sites, clusters);
+  if (!close_output(sites)) return unwritable(kSitesFile);
+
+  const std::vector<double> values = site_values(grid, clusters, engine);
+  write_sites_log(log, clusters, values);
+  if (!close_output(log)) return unwritable(kLogFile);
+  return 0;
+}
+
+int tarnu_main(int argc, const char* const argv[]) {
+  TarnuSettings settings;
+  if (!parse_command_line(argc, argv, settings, std::cout)) return 1;
+  if (!check_settings(settings)) return 1;
+
+  QvMol ligand;
+  ligand.ReadMolecule(settings.ligand, 0);  // the reader's result is not needed
+  ProbeGrid grid;
+  if (!build_ligand_grid(ligand, settings.D, grid)) return 1;
+
+  RunTables tables;
+  read_run_tables(settings.mode, tables);
+
+  QvMol protein;
+  protein.ReadMolecule(settings.protein, 0);
+  return predict_sites(settings, ligand, protein, tables, grid, Engine::kFast);
+}
