@@ -66,14 +66,15 @@ TEST(ErrorLogDeathTest, UnopenableLogFileEndsProgram) {
 
 TEST(ErrorLogDeathTest, UnopenableLogFileMessage) {
   // The message goes to standard output; run it in a child and read it back.
+  const std::string path = ::testing::TempDir() + "qv_oops_stdout.txt";
   EXPECT_EXIT(
       {
-        std::ofstream out("qv_oops_stdout.txt");
+        std::ofstream out(path);
         std::cout.rdbuf(out.rdbuf());
         QvErrorLog log(nullptr, "/nonexistent-dir/qv.log");
       },
       ::testing::ExitedWithCode(1), "");
-  std::ifstream in("qv_oops_stdout.txt");
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(),

@@ -149,7 +149,7 @@ TEST(FindFiles, PatternsAndPlainNames) {
   EXPECT_EQ(FindFiles(out, "no_wildcard.txt"), 1);
   EXPECT_EQ(out, Tokens{"no_wildcard.txt"});
 
-  const std::string root = "findfiles_tmp";
+  const std::string root = ::testing::TempDir() + "qv_findfiles";
   mkdir(root.c_str(), 0755);
   mkdir((root + "/sub").c_str(), 0755);
   for (const char* name : {"/b.pdb", "/a.pdb", "/c.mol2", "/sub/d.pdb"}) {
