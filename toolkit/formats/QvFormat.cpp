@@ -21,9 +21,13 @@ namespace {
 
 QvFormat::~QvFormat() = default;
 
-bool QvFormat::ReadHetatmLig(QvMol&, std::istream&) { return false; }
+bool QvFormat::ReadHetatmLig(QvMol&, std::istream&) {
+  return false;
+}
 
-const char* QvFormat::Description() { return "The base format\n"; }
+const char* QvFormat::Description() {
+  return "The base format\n";
+}
 
 void QvFormat::SetOption(const std::string& key, const std::string& value) {
   stringOptions_[key] = value;
