@@ -1,7 +1,10 @@
 // XYZ coordinate files: reading, warnings, line limits and writing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -296,7 +299,9 @@ TEST(XYZRead, LinesOfTheBufferSizeOrLonger) {
     EXPECT_EQ(r.ok, c.warning == nullptr);
     EXPECT_EQ(r.log, c.warning ? ReadWarning(c.warning) : "");
     EXPECT_EQ(mol.GetNumAtom(), c.atoms);
-    if (!c.warning) EXPECT_EQ(mol.GetName(), std::string(1000, 'a'));
+    if (!c.warning) {
+      EXPECT_EQ(mol.GetName(), std::string(1000, 'a'));
+    }
   }
 }
 
@@ -416,6 +421,50 @@ TEST(XYZWrite, FailedWriteIsNotASuccess) {
   EXPECT_FALSE(mol.WriteMolecule(path));
   EXPECT_EQ(capture.str(),
             WarningBlock("WriteMolecule", "Unable to write the FILE '" + path + "'"));
+}
+
+// Real ligands: the HETATM records of the validation set, cut by their PDB
+// columns and rewritten as XYZ text, read back atom for atom.
+TEST(XYZRead, RealLigandsFromPdbColumns) {
+  const std::filesystem::path dev = std::filesystem::path(QV_SHARED_DIR) / "data/water/dev";
+  if (!std::filesystem::is_directory(dev)) GTEST_SKIP() << "shared data not found: " << dev;
+  // Atomic numbers from the periodic table for the elements these ligands hold.
+  const std::map<std::string, int> elements = {{"C", 6},   {"N", 7},   {"O", 8},
+                                               {"F", 9},   {"P", 15},  {"S", 16},
+                                               {"Cl", 17}, {"Br", 35}, {"I", 53}};
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dev)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 11 && name.compare(name.size() - 11, 11, "_ligand.pdb") == 0) {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    std::istringstream pdb(qvtest::ReadFile(file.string()));
+    std::vector<ExpectedAtom> expected;
+    std::string body, line;
+    while (std::getline(pdb, line)) {
+      if (line.rfind("HETATM", 0) != 0 && line.rfind("ATOM", 0) != 0) continue;
+      ASSERT_GE(line.size(), 78u);
+      std::string symbol = line.substr(76, 2);  // cols 77-78
+      if (symbol[0] == ' ') symbol.erase(0, 1);
+      auto it = elements.find(symbol);
+      ASSERT_NE(it, elements.end()) << symbol;
+      const std::string x = line.substr(30, 8), y = line.substr(38, 8), z = line.substr(46, 8);
+      expected.push_back({it->second, std::stod(x), std::stod(y), std::stod(z)});
+      body += symbol + " " + x + " " + y + " " + z + "\n";
+    }
+    QvMol mol;
+    const ReadResult r = ReadText(
+        mol, std::to_string(expected.size()) + "\n" + file.filename().string() + "\n" + body);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(mol.GetName(), file.filename().string());
+    ExpectAtoms(mol, expected);
+  }
 }
 
 TEST(XYZFormatText, Description) {
