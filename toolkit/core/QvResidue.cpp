@@ -1,0 +1,140 @@
+// QvResidue: member atoms with their parallel per-atom record data, and the
+// natural amino-acid name test.
+#include "core/QvResidue.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/QvAtom.h"
+#include "core/QvChain.h"
+
+QvResidue::~QvResidue() {
+  for (QvAtom* a : atoms_)
+    if (a && a->GetResidue() == this) a->SetResidue(nullptr);
+}
+
+char QvResidue::GetChainID() const { return chain_ ? chain_->GetChainID() : ' '; }
+
+int QvResidue::Find(const QvAtom* a) const {
+  if (!a) return -1;
+  auto it = std::find(atoms_.begin(), atoms_.end(), a);
+  return it == atoms_.end() ? -1 : static_cast<int>(it - atoms_.begin());
+}
+
+void QvResidue::AddAtom(QvAtom* a) {
+  if (!a || Find(a) >= 0) return;
+  // One residue per atom: the atom's back-pointer can only tell one residue
+  // that the atom is gone.
+  if (a->GetResidue() && a->GetResidue() != this) a->GetResidue()->RemoveAtom(a);
+  a->SetResidue(this);
+  atoms_.push_back(a);
+  hetAtoms_.push_back(false);
+  serNums_.push_back(0);
+  atomNames_.emplace_back();
+  occupancies_.push_back(0.0);
+  tempFactors_.push_back(0.0);
+}
+
+void QvResidue::RemoveAtom(QvAtom* a) {
+  const int i = Find(a);
+  if (i < 0) return;
+  if (a->GetResidue() == this) a->SetResidue(nullptr);
+  atoms_.erase(atoms_.begin() + i);
+  hetAtoms_.erase(hetAtoms_.begin() + i);
+  serNums_.erase(serNums_.begin() + i);
+  atomNames_.erase(atomNames_.begin() + i);
+  occupancies_.erase(occupancies_.begin() + i);
+  tempFactors_.erase(tempFactors_.begin() + i);
+}
+
+QvAtom* QvResidue::BeginAtom(int& pos) {
+  pos = 0;
+  return (pos < GetNumAtoms()) ? atoms_[pos] : nullptr;
+}
+
+QvAtom* QvResidue::NextAtom(int& pos) {
+  ++pos;
+  return (pos >= 0 && pos < GetNumAtoms()) ? atoms_[pos] : nullptr;
+}
+
+QvAtom* QvResidue::GetAtomOfName(const std::string& name) const {
+  for (QvAtom* a : atoms_)
+    if (a && a->GetName() == name) return a;
+  return nullptr;
+}
+
+void QvResidue::SetSerNum(const QvAtom* a, int n) {
+  const int i = Find(a);
+  if (i >= 0) serNums_[i] = n;
+}
+int QvResidue::GetSerNum(const QvAtom* a) const {
+  const int i = Find(a);
+  return i >= 0 ? serNums_[i] : 0;
+}
+
+void QvResidue::SetResAtomName(const QvAtom* a, const std::string& name) {
+  const int i = Find(a);
+  if (i >= 0) atomNames_[i] = name;
+}
+std::string QvResidue::GetResAtomName(const QvAtom* a) const {
+  const int i = Find(a);
+  return i >= 0 ? atomNames_[i] : std::string();
+}
+
+void QvResidue::SetHetAtom(const QvAtom* a, bool het) {
+  const int i = Find(a);
+  if (i >= 0) hetAtoms_[i] = het;
+}
+bool QvResidue::IsHetAtom(const QvAtom* a) const {
+  const int i = Find(a);
+  return i >= 0 && hetAtoms_[i];
+}
+
+void QvResidue::SetOccupancy(const QvAtom* a, double occ) {
+  const int i = Find(a);
+  if (i >= 0) occupancies_[i] = occ;
+}
+double QvResidue::GetOccupancy(const QvAtom* a) const {
+  const int i = Find(a);
+  return i >= 0 ? occupancies_[i] : 0.0;
+}
+
+void QvResidue::SetTempFactor(const QvAtom* a, double b) {
+  const int i = Find(a);
+  if (i >= 0) tempFactors_[i] = b;
+}
+double QvResidue::GetTempFactor(const QvAtom* a) const {
+  const int i = Find(a);
+  return i >= 0 ? tempFactors_[i] : 0.0;
+}
+
+// The residue-template table that maps names to one-letter codes is not
+// available yet, so every residue reads as unknown.
+char QvResidue::OneLetter() const { return 'X'; }
+
+void QvResidue::Clear() {
+  for (QvAtom* a : atoms_)
+    if (a && a->GetResidue() == this) a->SetResidue(nullptr);
+  QvBase::Clear();
+  owner_ = nullptr;
+  chain_ = nullptr;
+  idx_ = 0;
+  resNum_ = 0;
+  name_.clear();
+  atoms_.clear();
+  hetAtoms_.clear();
+  serNums_.clear();
+  atomNames_.clear();
+  occupancies_.clear();
+  tempFactors_.clear();
+  altLoc_ = ' ';
+  iCode_ = ' ';
+  secStruct_.clear();
+}
+
+bool IsNaturalAA(const std::string& name) {
+  static const std::set<std::string> kNames = {
+      "ALA", "ARG", "ASP", "ASN", "CYS", "GLN", "GLU", "GLY", "HIS", "ILE",
+      "LEU", "LYS", "MET", "PHE", "PRO", "SER", "THR", "TRP", "TYR", "VAL"};
+  return name.size() == 3 && kNames.count(name) > 0;
+}
