@@ -496,6 +496,41 @@ TEST(Atom, SetIsotopeRetypesHydrogen) {
   }
 }
 
+TEST(Atom, SymbolLists) {
+  struct Case {
+    int atomicNum;
+    const char* list;
+    bool expected;
+  };
+  // A plain substring test of "symbol," in "list,": S matches inside AS.
+  const Case cases[] = {
+      {16, "C,N,AS", true},  {16, "C,N,O", false}, {16, "Cl,S", true},
+      {6, "Cl,S", false},    {7, "C,N", true},     {7, "Na,Mn", false},
+      {6, "", false},        {17, "Cl", true},     {8, "O,", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.atomicNum) + " in '" + c.list + "'");
+    QvAtom a;
+    a.SetAtomicNum(c.atomicNum);
+    EXPECT_EQ(a.IsOneOf(c.list), c.expected);
+  }
+}
+
+TEST(Atom, TypesFromSymbol) {
+  QvAtom a;
+  a.SetAtomicNum(17);
+  a.SetTypeFromSymbol();
+  EXPECT_EQ(a.GetType(), "Cl");
+  a.SetAtomicNum(6);
+  a.SetSp3Type();
+  EXPECT_EQ(a.GetType(), "C.3");
+  a.SetSp2Type();
+  EXPECT_EQ(a.GetType(), "C.2");
+  a.SetAtomicNum(7);
+  a.SetSp1Type();
+  EXPECT_EQ(a.GetType(), "N.1");
+}
+
 TEST(Atom, ResidueName) {
   QvMol mol;
   QvAtom* a = mol.NewAtom();

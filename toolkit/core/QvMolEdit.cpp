@@ -26,13 +26,20 @@ void PerceiveTypesFirst(QvMol& mol) {
   if (!mol.HasFlag(QV_MOL_INTERNAL_TYPES)) mol.PerceiveInternalAtomBondTypes();
 }
 
-// The live members of `items`, each once.
+// The members of `items` that are live entries of the list, each once, in
+// the order given. One set of the list's addresses keeps a large request
+// linear in the list size.
 template <class List, class T>
 std::vector<T*> LiveMembers(const List& list, int count, const std::vector<T*>& items) {
+  std::unordered_set<const T*> owned;
+  const int n = std::min(count, static_cast<int>(list.size()));
+  owned.reserve(n);
+  for (int i = 0; i < n; ++i)
+    if (list[i]) owned.insert(list[i].get());
   std::vector<T*> live;
   std::unordered_set<const T*> seen;
   for (T* p : items)
-    if (p && seen.insert(p).second && Holds(list, count, p)) live.push_back(p);
+    if (p && owned.count(p) && seen.insert(p).second) live.push_back(p);
   return live;
 }
 
