@@ -128,9 +128,9 @@ bool build_ligand_grid(QvMol& ligand, double D, ProbeGrid& grid) {
       return false;
     case GridStatus::kTooLarge:
       gErrorLog.Throw("build_ligand_grid",
-                      "The probe grid would hold " + number_text(points) +
-                          " points, more than the limit of " + number_text(kMaxGridPoints) +
-                          ": choose a smaller D.",
+                      "The probe grid would hold more than " +
+                          std::to_string(static_cast<long>(kMaxGridPoints)) + " points (" +
+                          number_text(points) + "): choose a smaller D.",
                       qvFatal);
       return false;
   }

@@ -1,0 +1,484 @@
+// The run of tarnu: command line, settings, tables, grid, output files and
+// exit statuses, in process and through the built program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app_test_util.h"
+#include "core/QvMol.h"
+#include "support/LogCapture.h"
+#include "tarnum_run.h"
+
+using tarnutest::AddAtom;
+using tarnutest::AddResidue;
+using tarnutest::AddTypedAtom;
+using tarnutest::CoutCapture;
+using tarnutest::FileExists;
+using tarnutest::MarkTyped;
+using tarnutest::ReadFile;
+using tarnutest::ScopedWorkDir;
+using tarnutest::WriteFile;
+
+namespace {
+
+// The usage text, composed from its parts by hand.
+const char kUsage[] =
+    "\nUsage: tarnu protein ligand apo/holo\n"
+    " [ D=4.0 cutoff=5.0 radius=2.0 N=10 ]\n";
+
+struct ProgramResult {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs the built program with the given arguments in the working directory.
+ProgramResult RunTarnu(const std::string& args) {
+  ProgramResult r;
+#ifdef QV_TARNU_PATH
+  const std::string errFile = "stderr.capture";
+  const std::string cmd = std::string(QV_TARNU_PATH) + " " + args + " 2>" + errFile;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+  const int raw = pclose(pipe);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = ReadFile(errFile);
+  std::remove(errFile.c_str());
+#else
+  (void)args;
+#endif
+  return r;
+}
+
+#ifdef QV_TARNU_PATH
+#define REQUIRE_PROGRAM()
+#else
+#define REQUIRE_PROGRAM() GTEST_SKIP() << "the tarnu program is not part of this build"
+#endif
+
+std::vector<const char*> Argv(const std::vector<std::string>& args) {
+  std::vector<const char*> v;
+  for (const auto& a : args) v.push_back(a.c_str());
+  return v;
+}
+
+// ---- command line ----
+
+TEST(CommandLine, WrongArgumentCountPrintsUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"/some/dir/tarnu", "p.pdb", "l.mol2"},
+      {"/some/dir/tarnu", "p.pdb", "l.mol2", "apo", "1", "2", "3", "4", "5"},
+      {"tarnu"}};
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.size());
+    const auto argv = Argv(args);
+    std::ostringstream out;
+    TarnuSettings s;
+    EXPECT_FALSE(parse_command_line(static_cast<int>(argv.size()), argv.data(), s, out));
+    EXPECT_EQ(out.str(), kUsage);
+    CoutCapture cout;
+    EXPECT_EQ(tarnu_main(static_cast<int>(argv.size()), argv.data()), 1);
+    EXPECT_EQ(cout.str(), kUsage);
+  }
+}
+
+TEST(CommandLine, ProgramPrintsUsageWithTwoAndEightArguments) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  for (const char* args : {"p.pdb l.pdb", "p.pdb l.pdb apo 1 2 3 4 5"}) {
+    SCOPED_TRACE(args);
+    const ProgramResult r = RunTarnu(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, kUsage);
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(FileExists("grid.txt"));
+  }
+}
+
+TEST(CommandLine, SettingsArePositionalNumbers) {
+  struct Case {
+    std::vector<std::string> args;
+    double D, cutoff, radius, N;
+  } cases[] = {
+      {{"t", "p", "l", "apo"}, 4.0, 5.0, 2.0, 10.0},
+      {{"t", "p", "l", "apo", "3"}, 3.0, 5.0, 2.0, 10.0},
+      {{"t", "p", "l", "apo", "3", "-1.5", "2.5", "7"}, 3.0, -1.5, 2.5, 7.0},
+      {{"t", "p", "l", "apo", "4.5abc", " 6", "x", "1e1"}, 4.5, 6.0, 0.0, 10.0},
+      // Written the way the usage text shows the defaults: not a number.
+      {{"t", "p", "l", "apo", "D=3.0", "cutoff=5.0"}, 0.0, 0.0, 2.0, 10.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    const auto argv = Argv(c.args);
+    TarnuSettings s;
+    std::ostringstream out;
+    ASSERT_TRUE(parse_command_line(static_cast<int>(argv.size()), argv.data(), s, out));
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(s.protein, "p");
+    EXPECT_EQ(s.ligand, "l");
+    EXPECT_EQ(s.mode, "apo");
+    EXPECT_EQ(s.D, c.D);
+    EXPECT_EQ(s.cutoff, c.cutoff);
+    EXPECT_EQ(s.radius, c.radius);
+    EXPECT_EQ(s.N, c.N);
+  }
+}
+
+TEST(CheckSettings, NegativeRadiusAndNonPositiveNAreRefused) {
+  struct Case {
+    double radius, N;
+    bool ok;
+    const char* message;
+  } cases[] = {{2.0, 10.0, true, ""},
+               {0.0, 0.5, true, ""},
+               {-0.5, 10.0, false, "The setting radius must not be negative (given: -0.5)."},
+               {2.0, 0.0, false, "The setting N must be greater than 0 (given: 0)."},
+               {2.0, -3.0, false, "The setting N must be greater than 0 (given: -3)."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TarnuSettings s;
+    s.radius = c.radius;
+    s.N = c.N;
+    qvtest::LogCapture log;
+    EXPECT_EQ(check_settings(s), c.ok);
+    EXPECT_EQ(log.str(), c.ok ? "" : qvtest::LogBlock("  qvFatal:", "check_settings", c.message));
+  }
+}
+
+TEST(CheckSettings, ProgramRefusesBeforeReadingAnyFile) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  // Neither molecule file exists: reading one would end with "Ooops".
+  for (const char* args : {"p.xyz l.xyz apo 4 5 -1", "p.xyz l.xyz apo 4 5 2 0"}) {
+    SCOPED_TRACE(args);
+    const ProgramResult r = RunTarnu(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("  qvFatal: in FUNCTION check_settings\nThe setting"), std::string::npos);
+    EXPECT_EQ(r.err.find("Ooops"), std::string::npos);
+  }
+}
+
+// ---- tables ----
+
+TEST(ReadRunTables, WarnsOnlyForTheTableTheModeScoresWith) {
+  ScopedWorkDir dir;
+  const std::string lig = "Distance 2 8\n1 1 2.0 -0.5\n";
+  WriteFile("PARA_LIG.TXT", lig);
+  struct Case {
+    const char* mode;
+    const char* warned;  // table named in the warning, or null
+    bool ligandRead;
+  } cases[] = {{"apo", "PARA_PRO.TXT", false}, {"holo", nullptr, true}, {"APO", nullptr, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    qvtest::LogCapture log;
+    RunTables tables;
+    read_run_tables(c.mode, tables);
+    if (c.warned)
+      EXPECT_EQ(log.str(), qvtest::WarningBlock("read_run_tables",
+                                                std::string("Cannot read the parameter file '") +
+                                                    c.warned + "': mode " + c.mode +
+                                                    " scores every grid point 0 without it."));
+    else
+      EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(tables.ligand.values.size(), c.ligandRead ? 1u : 0u);
+    EXPECT_EQ(tables.ligand.dmax, c.ligandRead ? 8.0 : 0.0);
+  }
+  std::remove("PARA_LIG.TXT");
+  qvtest::LogCapture log;
+  RunTables tables;
+  read_run_tables("holo", tables);
+  EXPECT_NE(log.str().find("Cannot read the parameter file 'PARA_LIG.TXT': mode holo"),
+            std::string::npos);
+  EXPECT_EQ(log.str().find("PARA_PRO.TXT"), std::string::npos);
+}
+
+// ---- grid over the ligand ----
+
+TEST(BuildLigandGrid, HydrogensNeverWidenTheGrid) {
+  QvMol ligand;
+  AddAtom(ligand, 6, 0.0, 0.0, 0.0);
+  AddAtom(ligand, 8, 3.2, 1.0, 0.0);
+  AddAtom(ligand, 1, 30.0, -30.0, 30.0);  // far away hydrogen
+  ProbeGrid grid;
+  ASSERT_TRUE(build_ligand_grid(ligand, 4.0, grid));
+  EXPECT_EQ(grid.nx(), 23);  // trunc(11.2) = 11 A: 23 points
+  EXPECT_EQ(grid.ny(), 19);
+  EXPECT_EQ(grid.nz(), 17);
+  EXPECT_EQ(grid.xs.front(), 7.2);
+}
+
+TEST(BuildLigandGrid, RefusedGridsAreReported) {
+  struct Case {
+    bool heavy;
+    double D;
+    const char* message;
+  } cases[] = {
+      {false, 4.0, "The ligand holds no heavy atom: there is no box to lay the probe grid over."},
+      {true, 1e6,
+       // (2 * 2e6 + 1)^3 points, about 6.4e19 (hand count).
+       "The probe grid would hold more than 16777216 points (6.4e+19): choose a smaller D."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    QvMol ligand;
+    AddAtom(ligand, c.heavy ? 6 : 1, 0.0, 0.0, 0.0);
+    ProbeGrid grid;
+    qvtest::LogCapture log;
+    EXPECT_FALSE(build_ligand_grid(ligand, c.D, grid));
+    EXPECT_EQ(log.str(), qvtest::LogBlock("  qvFatal:", "build_ligand_grid", c.message));
+    EXPECT_EQ(grid.size(), 0u);
+  }
+}
+
+// ---- the prediction steps ----
+
+// A small site: a ligand of three heavy atoms and a ring of protein
+// oxygens and nitrogens around it, with tables that make 2.5-3.5 A from a
+// protein atom favourable.
+struct SmallSite {
+  QvMol ligand, protein;
+  RunTables tables;
+  TarnuSettings settings;
+
+  SmallSite() {
+    AddTypedAtom(ligand, 6, 0.0, 0.0, 0.0, "C.3");
+    AddTypedAtom(ligand, 8, 1.4, 0.0, 0.0, "O.3");
+    AddTypedAtom(ligand, 7, 0.7, 1.2, 0.0, "N.am");
+    AddTypedAtom(ligand, 1, 9.0, 9.0, 9.0, "H");
+    MarkTyped(ligand);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * 0.785398;
+      QvResidue* r = AddResidue(protein, i % 2 ? "SER" : "ASN");
+      AddAtom(protein, i % 2 ? 8 : 7, 0.7 + 5.0 * std::cos(a), 0.4 + 5.0 * std::sin(a),
+              0.3 * i - 1.0, i % 2 ? "OG" : "ND2", r);
+      AddAtom(protein, 1, 0.7 + 4.0 * std::cos(a), 0.4 + 4.0 * std::sin(a), 0.0, "H", r);
+    }
+    for (PmfTable* t : {&tables.protein, &tables.ligand}) {
+      t->dmin = 2.0;
+      t->dmax = 8.0;
+      for (int c = 0; c < 12; ++c)
+        for (int b = 0; b < 61; ++b) t->values.push_back(b >= 5 && b < 15 ? -2.0 : 0.5);
+    }
+    settings.protein = "protein";
+    settings.ligand = "ligand";
+    settings.D = 2.0;
+    settings.cutoff = -1.0;
+    settings.radius = 1.0;
+    settings.N = 4.0;
+  }
+};
+
+TEST(PredictSites, ApoWritesEveryGridLineAndTheSites) {
+  ScopedWorkDir dir;
+  SmallSite site;
+  site.settings.mode = "apo";
+  ProbeGrid grid;
+  ASSERT_TRUE(build_ligand_grid(site.ligand, site.settings.D, grid));
+  qvtest::LogCapture log;
+  ASSERT_EQ(predict_sites(site.settings, site.ligand, site.protein, site.tables, grid,
+                          Engine::kFast),
+            0);
+  EXPECT_EQ(log.str(), "");
+  // One "grid.txt" line per point; each score is the plain protein PMF.
+  std::istringstream lines(ReadFile("grid.txt"));
+  std::string line;
+  std::size_t p = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_LT(p, grid.size());
+    std::istringstream fields(line);
+    std::size_t number;
+    double x, y, z, score;
+    fields >> number >> x >> y >> z >> score;
+    EXPECT_EQ(number, p);
+    const double expected = pmf_pro(site.protein, grid.gx[p], grid.gy[p], grid.gz[p],
+                                    site.tables.protein.values, 2.0, 8.0);
+    EXPECT_NEAR(score, expected, 1e-5 * (1.0 + std::fabs(expected)));
+    EXPECT_EQ(grid.score[p], expected);
+    ++p;
+  }
+  EXPECT_EQ(p, grid.size());
+  const std::string pdb = ReadFile("tarnu.pdb");
+  const std::string logText = ReadFile("tarnu.log");
+  EXPECT_EQ(pdb.rfind("REMARK   PREDICTED WATER SITE\n", 0), 0u);
+  const auto count = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
+  EXPECT_GT(count(pdb), 1);
+  EXPECT_EQ(count(pdb), count(logText) + 1);
+}
+
+TEST(PredictSites, HoloLeavesGridTextEmptyAndOtherModesScoreZero) {
+  struct Case {
+    const char* mode;
+    bool allCandidates;  // every point scores 0 < cutoff 5
+  } cases[] = {{"holo", false}, {"APO", true}, {"", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ScopedWorkDir dir;
+    SmallSite site;
+    site.settings.mode = c.mode;
+    site.settings.cutoff = 5.0;
+    site.settings.radius = 0.5;
+    site.settings.N = 1.0;
+    ProbeGrid grid;
+    ASSERT_TRUE(build_ligand_grid(site.ligand, site.settings.D, grid));
+    ASSERT_EQ(predict_sites(site.settings, site.ligand, site.protein, site.tables, grid,
+                            Engine::kFast),
+              0);
+    EXPECT_TRUE(FileExists("grid.txt"));
+    EXPECT_EQ(ReadFile("grid.txt"), "");
+    bool allZero = true;
+    for (double s : grid.score) allZero = allZero && s == 0.0;
+    EXPECT_EQ(allZero, c.allCandidates);
+    EXPECT_EQ(select_candidates(grid, 5.0).size() == grid.size(), c.allCandidates);
+  }
+}
+
+TEST(PredictSites, NoCandidatesWritesTheRemarkAlone) {
+  ScopedWorkDir dir;
+  SmallSite site;
+  site.settings.mode = "apo";
+  site.settings.cutoff = -1e9;
+  ProbeGrid grid;
+  ASSERT_TRUE(build_ligand_grid(site.ligand, site.settings.D, grid));
+  ASSERT_EQ(predict_sites(site.settings, site.ligand, site.protein, site.tables, grid,
+                          Engine::kFast),
+            0);
+  EXPECT_EQ(ReadFile("tarnu.pdb"), "REMARK   PREDICTED WATER SITE\n");
+  EXPECT_EQ(ReadFile("tarnu.log"), "");
+}
+
+TEST(PredictSites, AnOutputFileThatCannotBeWrittenEndsTheRunWithStatus1) {
+  for (const char* blocked : {"grid.txt", "tarnu.pdb", "tarnu.log"}) {
+    SCOPED_TRACE(blocked);
+    ScopedWorkDir dir;
+    std::filesystem::create_directory(blocked);  // a directory cannot be opened for writing
+    SmallSite site;
+    site.settings.mode = "apo";
+    ProbeGrid grid;
+    ASSERT_TRUE(build_ligand_grid(site.ligand, site.settings.D, grid));
+    qvtest::LogCapture log;
+    EXPECT_EQ(predict_sites(site.settings, site.ligand, site.protein, site.tables, grid,
+                            Engine::kFast),
+              1);
+    EXPECT_EQ(log.str(), qvtest::LogBlock("  qvFatal:", "predict_sites",
+                                          std::string("Cannot write the file '") + blocked +
+                                              "'."));
+    // Files after the blocked one in the run's order are not created.
+    if (std::string(blocked) == "grid.txt") {
+      EXPECT_FALSE(FileExists("tarnu.pdb"));
+    }
+  }
+}
+
+// ---- the program on files ----
+
+// A ligand and a protein as XYZ files (atoms without names: every protein
+// atom is unclassified and only the clash penalty scores).
+void WriteXyzSite() {
+  WriteFile("lig.xyz", "4\nligand\nC 0 0 0\nO 1.4 0 0\nN 0.7 1.2 0\nH 9 9 9\n");
+  std::ostringstream prot;
+  prot << "16\nprotein\n";
+  for (int i = 0; i < 16; ++i)
+    prot << (i % 2 ? "O " : "N ") << 0.7 + 4.0 * std::cos(i * 0.3927) << ' '
+         << 0.4 + 4.0 * std::sin(i * 0.3927) << ' ' << 0.2 * i - 1.5 << '\n';
+  WriteFile("prot.xyz", prot.str());
+  WriteFile("PARA_PRO.TXT", "Distance 3.0 8.0\n");
+  WriteFile("PARA_WAT.TXT", "Distance 2.0 8.0\n1 1 2.0 0.5\n");
+}
+
+TEST(Program, RunsOnXyzFilesAndMatchesThePlainSteps) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  WriteXyzSite();
+  const ProgramResult r = RunTarnu("prot.xyz lig.xyz apo 3 4.5 1.5 8");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  const std::string grid = ReadFile("grid.txt"), pdb = ReadFile("tarnu.pdb"),
+                    log = ReadFile("tarnu.log");
+  EXPECT_FALSE(grid.empty());
+
+  // The same run through the plain steps, on the same files.
+  TarnuSettings s;
+  s.mode = "apo";
+  s.D = 3;
+  s.cutoff = 4.5;
+  s.radius = 1.5;
+  s.N = 8;
+  QvMol ligand, protein;
+  ligand.ReadMolecule("lig.xyz", 0);
+  protein.ReadMolecule("prot.xyz", 0);
+  ProbeGrid g;
+  ASSERT_TRUE(build_ligand_grid(ligand, s.D, g));
+  RunTables tables;
+  read_run_tables(s.mode, tables);
+  ASSERT_EQ(predict_sites(s, ligand, protein, tables, g, Engine::kPlain), 0);
+  EXPECT_EQ(ReadFile("grid.txt"), grid);
+  EXPECT_EQ(ReadFile("tarnu.pdb"), pdb);
+  EXPECT_EQ(ReadFile("tarnu.log"), log);
+  EXPECT_GT(std::count(pdb.begin(), pdb.end(), '\n'), 1);
+}
+
+TEST(Program, MissingParameterFileWarnsAndTheRunGoesOn) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  WriteXyzSite();
+  std::remove("PARA_PRO.TXT");
+  std::remove("PARA_WAT.TXT");
+  const ProgramResult r = RunTarnu("prot.xyz lig.xyz apo");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, qvtest::WarningBlock("read_run_tables",
+                                        "Cannot read the parameter file 'PARA_PRO.TXT': mode apo "
+                                        "scores every grid point 0 without it."));
+}
+
+TEST(Program, LigandWithoutHeavyAtomEndsWithStatus1) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  WriteXyzSite();
+  WriteFile("h.xyz", "2\nhydrogens\nH 0 0 0\nH 0.74 0 0\n");
+  const ProgramResult r = RunTarnu("missing.xyz h.xyz apo");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, qvtest::LogBlock("  qvFatal:", "build_ligand_grid",
+                                    "The ligand holds no heavy atom: there is no box to lay "
+                                    "the probe grid over."));
+  EXPECT_FALSE(FileExists("grid.txt"));
+}
+
+TEST(Program, MissingProteinIsReportedAfterTheTablesAreRead) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  WriteXyzSite();
+  std::filesystem::remove("PARA_PRO.TXT");
+  std::filesystem::create_directory("PARA_PRO.TXT");  // unreadable: a warning first
+  const ProgramResult r = RunTarnu("missing.xyz lig.xyz apo");
+  EXPECT_EQ(r.status, 1);
+  const std::size_t warning = r.err.find("Cannot read the parameter file 'PARA_PRO.TXT'");
+  const std::size_t ooops = r.err.find("Ooops: Unable to open the FILE 'missing.xyz'");
+  ASSERT_NE(warning, std::string::npos);
+  ASSERT_NE(ooops, std::string::npos);
+  EXPECT_LT(warning, ooops);
+  EXPECT_FALSE(FileExists("grid.txt"));
+}
+
+TEST(Program, UnwritableOutputEndsWithStatus1) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  WriteXyzSite();
+  std::filesystem::create_directory("tarnu.log");
+  const ProgramResult r = RunTarnu("prot.xyz lig.xyz apo");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, qvtest::LogBlock("  qvFatal:", "predict_sites",
+                                    "Cannot write the file 'tarnu.log'."));
+}
+
+}  // namespace
