@@ -140,6 +140,7 @@ TEST(MolDelete, NullForeignAndOutOfRangeArguments) {
   auto mol = qvtest::BuildMol("C C C", "1-2 2-3");
   auto other = qvtest::BuildMol("O O", "1-2");
   NameAndType(*mol);
+  mol->SetFlag(QV_MOL_KEKULE);  // a batch deletion starts with Kekule orders
   const unsigned long flags = mol->GetFlag();
   EXPECT_FALSE(mol->DeleteBond(nullptr));
   EXPECT_FALSE(mol->DeleteBond(other->GetBond(1)));
