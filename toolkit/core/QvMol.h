@@ -115,6 +115,8 @@ class QvMol : public QvBase {
   QvChain* GetChain(int i) const;
   int GetNumAtom() const { return numAtoms_; }
   int GetNumBond();
+  // The stored bond count, without the perception GetNumBond may start.
+  int BondCount() const { return numBonds_; }
   int GetNumRes() const { return static_cast<int>(residues_.size()); }
   int GetNumChain() const { return static_cast<int>(chains_.size()); }
   int GetNumSubs();
@@ -254,6 +256,10 @@ class QvMol : public QvBase {
   void ResetAfterAtomDeletion(bool nonSingle, bool inRing);
   // Non-null entries of the ring list up to the first empty slot.
   std::vector<QvRing*> RingPointers() const;
+  // Empties the ring list for a new ring search. The rings it held stay
+  // alive (replacing those retired before), so ring pointers handed out by
+  // GetSSSR survive a following GetAllRings and the other way round.
+  void RetireRings();
 
   std::string name_;
   int numAtoms_ = 0;
@@ -262,9 +268,23 @@ class QvMol : public QvBase {
   AtomList atoms_;
   BondList bonds_;
   RingList rings_;
+  RingList retiredRings_;
   ResidueList residues_;
   ChainList chains_;
   int dimension_ = 0;
 };
+
+// ---- fragments and distances ----
+// Deletes every fragment but the first one of the largest atom count.
+void KeepLargestFragment(QvMol& mol);
+// Bonds on a shortest path; 0 for null atoms, atoms of different molecules
+// or fragments, or no path.
+int ShortestPathLength(QvAtom* a, QvAtom* b);
+// True when two atoms more than three bonds apart overlap by at least
+// VDW_BUMP_RANGE of their van der Waals radii.
+bool InnerCollisionCheck(QvMol& mol);
+// True when some heavy atom of a is closer than COLLISION_DIST to some heavy
+// atom of b.
+bool OuterCollisionCheck(QvMol& a, QvMol& b);
 
 #endif

@@ -36,21 +36,6 @@ void QvMol::PerceiveChirality() { SetFlag(QV_MOL_CHIRALITY); }
 // Minimal body until double-bond stereo perception exists.
 void QvMol::PerceiveStereo() { SetFlag(QV_MOL_STEREO); }
 
-// Minimal body until fragment perception exists.
-void QvMol::PerceiveFragment() { SetFlag(QV_MOL_FRAGMENTS); }
-
-// Minimal body until ring perception exists.
-void QvMol::PerceiveRingAtomsAndBonds() { SetFlag(QV_MOL_RING_MARKED); }
-
-// Minimal body until the SSSR search exists.
-void QvMol::BFSFindSSSR() { SetFlag(QV_MOL_SSSR); }
-
-// Minimal body until the all-rings search exists.
-void QvMol::DFSFindAllRings(int) { SetFlag(QV_MOL_ALL_RINGS); }
-
-// Minimal body until closure-bond perception exists.
-void QvMol::PerceiveClosureBond() { SetFlag(QV_MOL_CLOSURE_BONDS); }
-
 // Minimal body until rotatable-bond perception exists.
 void QvMol::PerceiveRotatableBond() { SetFlag(QV_MOL_ROTATABLE); }
 
