@@ -193,6 +193,47 @@ TEST(SmartsMatch, AtomPrimitives) {
   }
 }
 
+TEST(SmartsMatch, RingPrimitives) {
+  // Methylcyclopropane C1CC1C, and bicyclo[1.1.0]butane (atoms 2 and 4 shared
+  // by its two three-membered rings).
+  SmartsMolSpec methyl{"methylcyclopropane",
+                       "C1CC1C",
+                       {{6, 0, 0, 1}, {6, 0, 0, 2}, {6, 0, 0, 2}, {6, 0, 0, 3}},
+                       {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}, {1, 4, 1}}};
+  SmartsMolSpec bicyclo{"bicyclobutane",
+                        "C1C2CC12",
+                        {{6, 0, 0, 2}, {6, 0, 0, 1}, {6, 0, 0, 2}, {6, 0, 0, 1}},
+                        {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 1}, {2, 4, 1}}};
+  struct Case {
+    const char* smarts;
+    std::vector<int> methyl;
+    std::vector<int> bicyclo;
+  };
+  const Case cases[] = {
+      {"[R]", {1, 2, 3}, {1, 2, 3, 4}},
+      {"[R0]", {4}, {}},
+      {"[r0]", {4}, {}},  // r0: in no ring
+      {"[R1]", {1, 2, 3}, {1, 3}},
+      {"[R2]", {}, {2, 4}},
+      {"[r]", {1, 2, 3}, {1, 2, 3, 4}},
+      {"[r3]", {1, 2, 3}, {1, 2, 3, 4}},
+      {"[r4]", {}, {}},  // the four-membered ring is not a smallest ring
+      {"[x]", {1, 2, 3}, {1, 2, 3, 4}},
+      {"[x0]", {4}, {}},
+      {"[x2]", {1, 2, 3}, {1, 3}},
+      {"[x3]", {}, {2, 4}},
+      {"*@*", {1, 1, 2}, {1, 1, 2, 2, 3}},  // first atoms of the unique ring bonds
+      {"*!@*", {1}, {}},
+  };
+  auto a = BuildSmartsMol(methyl, true);
+  auto b = BuildSmartsMol(bicyclo, true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.smarts);
+    EXPECT_EQ(StartAtoms(c.smarts, *a), c.methyl);
+    EXPECT_EQ(StartAtoms(c.smarts, *b), c.bicyclo);
+  }
+}
+
 TEST(SmartsMatch, SingleModeGivesTheFirstMatchOfTheFullSearch) {
   const auto fx = qvtest::ReadSmartsCountFixture(qvtest::SmartsCountFixturePath());
   ASSERT_EQ(fx.error, "");

@@ -317,6 +317,11 @@ TEST(SmartsParser, RecordDescription) {
   EXPECT_EQ(sp.GetDescription(), "benzene ring");
   EXPECT_EQ(sp.GetSMARTS(), "c1ccccc1 benzene ring");
 
+  // Only the string form keeps the text.
+  ASSERT_TRUE(sp.Init("C methyl"));
+  EXPECT_EQ(sp.GetSMARTS(), "");
+  EXPECT_EQ(sp.GetDescription(), "methyl");
+
   // Runs of white space fold to one space; leading white space is skipped.
   ASSERT_TRUE(sp.Init("C \t  methyl\t\tor  \n methylene"));
   EXPECT_EQ(sp.GetDescription(), "methyl or methylene");

@@ -22,7 +22,9 @@ using QvSmartsMatchList = std::vector<std::vector<int>>;
 // the atoms that start a match of it). It belongs to one top-level match call
 // (Match, RestrictedMatch) and is passed down the evaluation, so it starts
 // empty at every such call and a match started from inside a lazily run
-// perception pass keeps a cache of its own.
+// perception pass keeps a cache of its own. Keys of sub-patterns are unique
+// within one record, so a cache serves the sub-patterns of one top-level
+// pattern.
 class QvRSCache {
  public:
   // The bits of a sub-pattern already searched (same object or same text

@@ -27,7 +27,10 @@ bool QvSmartsPattern::Init(const std::string& text) {
   return Parse(text.c_str());
 }
 
-bool QvSmartsPattern::Init(const char* text) { return Parse(text); }
+bool QvSmartsPattern::Init(const char* text) {
+  str_.clear();  // only the string form keeps its text
+  return Parse(text);
+}
 
 int QvSmartsPattern::NumAtoms() const { return pat_ ? pat_->NumAtoms() : 0; }
 int QvSmartsPattern::NumBonds() const { return pat_ ? pat_->NumBonds() : 0; }
