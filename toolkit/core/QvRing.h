@@ -118,6 +118,9 @@ class QvRingNode {
   short degree_ = 0;
   std::vector<QvRingNode*> nbrs_;
   int slot_ = -1;  // the owning table's work-array slot
+  // No ring passes through this node. Removals only ever destroy cycles, so
+  // once true this stays true and the search need not be repeated.
+  bool ringless_ = false;
 };
 
 // One ring system (atoms connected through ring bonds) as a node graph, with
@@ -173,8 +176,9 @@ class QvRingTable {
 
  private:
   // Breadth-first smallest ring through start; fills path (start first)
-  // when given. Uses the table's shared work arrays.
-  int SmallestRing(QvRingNode* start, std::vector<QvRingNode*>* path);
+  // when given. Uses the table's shared work arrays. Without `settled` (an
+  // edge is out only for a trial) a result of no ring is not remembered.
+  int SmallestRing(QvRingNode* start, std::vector<QvRingNode*>* path, bool settled = true);
   // Atoms and bond path of a ring given as a node cycle.
   void FillRing(const std::vector<QvRingNode*>& cycle, QvRing& ring) const;
   QvBitVec BondPathOf(const std::vector<QvAtom*>& atoms) const;

@@ -116,6 +116,7 @@ bool QvRingTable::TrimBranches() {
   std::vector<QvRingNode*> work;
   for (const auto& n : nodes_)
     if (n->degree_ < 2) work.push_back(n.get());
+  if (work.empty()) return false;
   std::unordered_set<const QvRingNode*> gone;
   while (!work.empty()) {
     QvRingNode* node = work.back();
@@ -151,8 +152,8 @@ void QvRingTable::PrepareWork() {
 // ---------------------------------------------------------------------------
 // QvRingTable: smallest ring through a node
 
-int QvRingTable::SmallestRing(QvRingNode* start, std::vector<QvRingNode*>* path) {
-  if (!start || start->slot_ < 0) return 0;
+int QvRingTable::SmallestRing(QvRingNode* start, std::vector<QvRingNode*>* path, bool settled) {
+  if (!start || start->slot_ < 0 || start->ringless_) return 0;
   PrepareWork();
   const int stamp = ++stamp_;
   queue_.clear();
@@ -189,6 +190,7 @@ int QvRingTable::SmallestRing(QvRingNode* start, std::vector<QvRingNode*>* path)
       }
     }
   }
+  if (settled) start->ringless_ = true;
   return 0;
 }
 
@@ -246,7 +248,7 @@ bool QvRingTable::BreakEdge(const QvRing& ring) {
     const auto atA = posA - a->nbrs_.begin();
     const auto atB = posB - b->nbrs_.begin();
     Unlink(a, b);
-    const int s = std::max(SmallestRing(a, nullptr), SmallestRing(b, nullptr));
+    const int s = std::max(SmallestRing(a, nullptr, false), SmallestRing(b, nullptr, false));
     // Put the edge back where it was, so neighbour order (and with it the
     // search order) is unchanged.
     a->nbrs_.insert(a->nbrs_.begin() + atA, b);
