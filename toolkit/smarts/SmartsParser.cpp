@@ -282,51 +282,56 @@ QvSmartsExprPtr QvSmartsParser::ParseBracketAtom(int& mapIdx, int depth) {
 QvSmartsExprPtr QvSmartsParser::ParseOrganicAtom() {
   const char c = cur_[0];
   const char next = c != '\0' ? cur_[1] : '\0';
+  if (c == '*') {
+    ++cur_;
+    return SmartsLeaf(QV_AP_TRUE, 1);
+  }
+  if (c == 'A') {
+    ++cur_;
+    return SmartsLeaf(QV_AP_AROMATIC, 0);
+  }
+  if (IsLower(c)) return ParseLowerCaseSymbol();
+  // The other symbols allowed outside brackets: B, Br, C, Cl, N, O, P, S, F, I.
   int z = 0;
-  int aromatic = -1;  // -1: atomic number alone
   int length = 1;
+  if (c == 'B' && next == 'r') {
+    z = 35, length = 2;
+  } else if (c == 'C' && next == 'l') {
+    z = 17, length = 2;
+  } else if (c != '\0' && std::strchr("BCNOPSFI", c) != nullptr) {
+    z = ElementNumber(c, '\0');
+  }
+  if (z == 0) return SyntaxError();
+  cur_ += length;
+  if (z == 15) return ElementWithAromaticity(15, 0);  // aliphatic phosphorus outside brackets
+  return UpperCaseElement(z);
+}
+
+QvSmartsExprPtr QvSmartsParser::ParseLowerCaseSymbol() {
+  const char c = cur_[0];
+  const char next = c != '\0' ? cur_[1] : '\0';
+  if (c == 'a' && next == 's') {
+    cur_ += 2;
+    return ElementWithAromaticity(33, 1);
+  }
+  if (c == 's' && next == 'e') {
+    cur_ += 2;
+    return ElementWithAromaticity(34, 1);
+  }
+  int z = 0;
   switch (c) {
-    case '*':
-      ++cur_;
-      return SmartsLeaf(QV_AP_TRUE, 1);
-    case 'A':
-      ++cur_;
-      return SmartsLeaf(QV_AP_AROMATIC, 0);
     case 'a':
-      if (next == 's') {
-        z = 33, aromatic = 1, length = 2;
-        break;
-      }
       ++cur_;
       return SmartsLeaf(QV_AP_AROMATIC, 1);
-    case 'B':
-      if (next == 'r') z = 35, length = 2;
-      else z = 5;
-      break;
-    case 'C':
-      if (next == 'l') z = 17, length = 2;
-      else z = 6, aromatic = 0;
-      break;
-    case 'N': z = 7, aromatic = 0; break;
-    case 'O': z = 8, aromatic = 0; break;
-    case 'P': z = 15, aromatic = 0; break;  // aliphatic phosphorus outside brackets
-    case 'S': z = 16, aromatic = 0; break;
-    case 'F': z = 9; break;
-    case 'I': z = 53; break;
-    case 'c': z = 6, aromatic = 1; break;
-    case 'n': z = 7, aromatic = 1; break;
-    case 'o': z = 8, aromatic = 1; break;
-    case 'p': z = 15, aromatic = 1; break;
-    case 's':
-      if (next == 'e') z = 34, length = 2;
-      else z = 16;
-      aromatic = 1;
-      break;
-    default:
-      return SyntaxError();
+    case 'c': z = 6; break;
+    case 'n': z = 7; break;
+    case 'o': z = 8; break;
+    case 'p': z = 15; break;
+    case 's': z = 16; break;
+    default: return SyntaxError();
   }
-  cur_ += length;
-  return aromatic < 0 ? SmartsLeaf(QV_AP_ELEMENT, z) : ElementWithAromaticity(z, aromatic);
+  ++cur_;
+  return ElementWithAromaticity(z, 1);
 }
 
 QvSmartsExprPtr QvSmartsParser::ParseAndLow(bool atomContext, int depth) {
@@ -512,28 +517,7 @@ QvSmartsExprPtr QvSmartsParser::ParseElement() {
     ++cur_;
     return UpperCaseElement(z);
   }
-  switch (c) {
-    case 'a':
-      if (next == 's') {
-        cur_ += 2;
-        return ElementWithAromaticity(33, 1);
-      }
-      ++cur_;
-      return SmartsLeaf(QV_AP_AROMATIC, 1);
-    case 's':
-      if (next == 'e') {
-        cur_ += 2;
-        return ElementWithAromaticity(34, 1);
-      }
-      ++cur_;
-      return ElementWithAromaticity(16, 1);
-    case 'c': ++cur_; return ElementWithAromaticity(6, 1);
-    case 'n': ++cur_; return ElementWithAromaticity(7, 1);
-    case 'o': ++cur_; return ElementWithAromaticity(8, 1);
-    case 'p': ++cur_; return ElementWithAromaticity(15, 1);
-    default:
-      return SyntaxError();
-  }
+  return ParseLowerCaseSymbol();
 }
 
 QvSmartsExprPtr QvSmartsParser::ParseRecursive(int depth) {

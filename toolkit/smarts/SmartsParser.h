@@ -9,6 +9,7 @@
 #ifndef QV_SMARTS_SMARTSPARSER_H
 #define QV_SMARTS_SMARTSPARSER_H
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ class QvSmartsParser {
   bool ParseRingClosure(QvSmartsPat& pat, RingSlots& slots, int prev, QvSmartsExprPtr& pending);
   QvSmartsExprPtr ParseBracketAtom(int& mapIdx, int depth);
   QvSmartsExprPtr ParseOrganicAtom();
+  // a, as, c, n, o, p, s, se: the same inside and outside brackets.
+  QvSmartsExprPtr ParseLowerCaseSymbol();
 
   // Precedence levels shared by atom and bond expressions.
   QvSmartsExprPtr ParseAndLow(bool atomContext, int depth);
