@@ -354,6 +354,39 @@ TEST(Integrate, RefusesUnsuitableInput) {
                            WarningBlock("Integrate", "Transpoint atom was in resultant molecule!\n"));
 }
 
+// An atom whose index does not match its place in its molecule leaves no
+// junction atom in the joined molecule: reported with both sides' names and
+// the indices handed in.
+TEST(Integrate, MissingJunctionIsReported) {
+  auto m1 = BuildMol("C");
+  m1->SetName("left");
+  SetImplicitValence(*m1, {4});
+  auto m2 = BuildMol("C");
+  m2->SetName("right");
+  SetImplicitValence(*m2, {4});
+  m2->GetAtom(1)->SetIdx(5);
+  QvMol joined;
+  QvAtom* n1 = nullptr;
+  QvAtom* n2 = nullptr;
+  LogCapture log;
+  joined.Integrate(m1->GetAtom(1), m2->GetAtom(1), 1, 0, &n1, &n2);
+  EXPECT_EQ(log.str(), WarningBlock("Integrate", "Junction atoms were not exist!\n"
+                                                 "M1: left -- Atom: 1\nM2: right -- Atom: 5\n"));
+  EXPECT_EQ(n1, m1->GetAtom(1));
+}
+
+TEST(Tailoring, PiecesMustBeOtherMolecules) {
+  auto mol = BuildMol("C C C C", "1-2 2-3 3-4");
+  QvMol other;
+  LogCapture log;
+  mol->Tailoring(mol->GetBond(2), *mol, other, nullptr, nullptr);
+  mol->Tailoring(mol->GetBond(2), other, other, nullptr, nullptr);
+  const std::string refusal =
+      WarningBlock("Tailoring", "Tailoring needs two other molecules for the pieces.");
+  EXPECT_EQ(log.str(), refusal + refusal);
+  EXPECT_EQ(mol->GetNumAtom(), 4);
+}
+
 TEST(Integrate, MultiIntegrateAttachesInOrder) {
   auto core = BuildMol("C C", "1-2");
   core->SetName("core");

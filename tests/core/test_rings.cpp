@@ -389,19 +389,45 @@ TEST(RingPerception, OddGraphsNeitherCrashNorLoop) {
   EXPECT_TRUE(macro->GetAllRings().empty());
 }
 
-// A 9-atom complete graph holds far more than 10001 cycles; the all-rings
-// search stops there and says so once.
+// Two hub atoms joined by 150 two-bond bridges hold C(150, 2) = 11175
+// four-membered cycles; the all-rings search stops at 10001 rings and says
+// so once. Only the loops of the calls in progress still add a few rings
+// (at most 14 frames with at most 14 path neighbours each).
 TEST(RingPerception, AllRingsStopsAtTheLimit) {
   qvtest::MolSpec spec;
-  spec.atoms.resize(9);
-  for (int i = 1; i <= 9; ++i)
-    for (int j = i + 1; j <= 9; ++j) spec.bonds.push_back({i, j, 1});
+  spec.atoms.resize(152);
+  for (int x = 3; x <= 152; ++x) {
+    spec.bonds.push_back({1, x, 1});
+    spec.bonds.push_back({x, 2, 1});
+  }
   auto mol = BuildMol(spec);
   LogCapture log;
   std::vector<QvRing*> rings = mol->GetAllRings();
   EXPECT_GE(rings.size(), 10001u);
-  EXPECT_LT(rings.size(), 10001u + 9u);  // only the calls in progress finish
+  EXPECT_LE(rings.size(), 10001u + 14u * 14u);
   EXPECT_EQ(log.str(), WarningBlock("DFSRing", "Too many ring detected!"));
+  for (const QvRing* r : rings) EXPECT_EQ(r->GetSize(), 4);
+}
+
+// After the bonds are renumbered, UpdateRingBVPath rebuilds every ring's
+// bond path from its atom order.
+TEST(RingObject, BondPathsFollowBondRenumbering) {
+  auto mol = BuildMol("C C C C C C C C C C",
+                      "1-2 2-3 3-4 4-5 5-6 6-1 5-7 7-8 8-9 9-10 10-6");
+  std::vector<QvRing*> rings = mol->GetSSSR();
+  ASSERT_EQ(rings.size(), 2u);
+  // Reverse the bond list: bond i becomes bond 12 - i.
+  auto& bonds = mol->GetBondList();
+  std::reverse(bonds.begin(), bonds.begin() + mol->BondCount());
+  mol->RenumberBonds();
+  ASSERT_EQ(mol->GetBond(7), mol->GetBond(5, 6));
+  mol->UpdateRingBVPath();
+  for (QvRing* r : rings) ExpectWellFormed(*r);
+  // New index = 12 - old: ring 1-6 had bonds 1..6, the other 5, 7..11.
+  const QvRing* first = rings[0]->IsAtomInRing(1) ? rings[0] : rings[1];
+  const QvRing* second = (first == rings[0]) ? rings[1] : rings[0];
+  EXPECT_EQ(first->GetBondPath(), (std::vector<int>{6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(second->GetBondPath(), (std::vector<int>{1, 2, 3, 4, 5, 7}));
 }
 
 TEST(RingClosure, BenzeneHasOneClosureBondReachedLastFromBothSides) {

@@ -141,6 +141,8 @@ class QvRingTable {
   QvRingNode* AddNode(QvAtom* atom);
   // The atom's node, or null.
   QvRingNode* GetNode(const QvAtom* atom) const;
+  // The nodes in table order.
+  const std::vector<std::unique_ptr<QvRingNode>>& GetNodes() const { return nodes_; }
   QvRingNode* BeginNode() const;
   // The node after current in table order; a null current is reported.
   QvRingNode* NextNode(const QvRingNode* current) const;

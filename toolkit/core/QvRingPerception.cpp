@@ -423,8 +423,10 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
       ring->SetAtoms(atoms);
       ring->SetBVPath(bonds);
       const int size = ring->GetSize();
-      auto at = std::find_if(rings.begin(), rings.end(), [size](const std::unique_ptr<QvRing>& r) {
-        return r && r->GetSize() < size;
+      // The list runs from the largest ring to the smallest: the new ring
+      // goes before the first smaller one (after those of its own size).
+      auto at = std::partition_point(rings.begin(), rings.end(), [size](const std::unique_ptr<QvRing>& r) {
+        return !r || r->GetSize() >= size;
       });
       rings.insert(at, std::move(ring));
     }
@@ -557,7 +559,8 @@ void QvMol::DFSFindAllRings(int maxSize) {
   RetireRings();
   PerceiveRingAtomsAndBonds();
   for (auto& table : QvBuildRingTables(*this)) {
-    for (QvRingNode* node = table->BeginNode(); node; node = table->NextNode(node)) {
+    for (const auto& entry : table->GetNodes()) {
+      QvRingNode* node = entry.get();
       if (!node->GetAtom()->IsInClosureBond()) continue;
       table->DFSRing(node, rings_, maxSize);
       // A table no larger than the limit is walked completely from one atom.
