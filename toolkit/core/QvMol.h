@@ -287,4 +287,9 @@ bool InnerCollisionCheck(QvMol& mol);
 // atom of b.
 bool OuterCollisionCheck(QvMol& a, QvMol& b);
 
+// ---- summaries ----
+// Whether the two molecules have the same GetFormula text (false for null).
+bool SameFormula(QvMol& a, QvMol& b);
+bool SameFormula(QvMol* a, QvMol* b);
+
 #endif

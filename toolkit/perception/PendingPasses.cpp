@@ -15,12 +15,6 @@ void QvMol::HandlePDB() {}
 // Minimal body until connectivity from coordinates exists.
 void QvMol::PerceiveConnectivityFromXYZ() { SetFlag(QV_MOL_CONNECTIVITY); }
 
-// Minimal body until hybridisation perception exists.
-void QvMol::PerceiveHybridization() { SetFlag(QV_MOL_HYBRIDIZATION); }
-
-// Minimal body until implicit-valence perception exists.
-void QvMol::PerceiveImplicitValence() { SetFlag(QV_MOL_IMPLICIT_VALENCE); }
-
 // Minimal body until the aromaticity typer exists.
 void QvMol::PerceiveAromaticity() { SetFlag(QV_MOL_AROMATIC); }
 
@@ -35,30 +29,3 @@ void QvMol::PerceiveChirality() { SetFlag(QV_MOL_CHIRALITY); }
 
 // Minimal body until double-bond stereo perception exists.
 void QvMol::PerceiveStereo() { SetFlag(QV_MOL_STEREO); }
-
-// Minimal body until rotatable-bond perception exists.
-void QvMol::PerceiveRotatableBond() { SetFlag(QV_MOL_ROTATABLE); }
-
-// Minimal body until tautomeric-aromatic perception exists.
-void QvMol::PerceiveTautomerARBond() { SetFlag(QV_MOL_TAUTOMER_AR); }
-
-// Minimal body until donor/acceptor perception exists.
-void QvMol::PerceiveHBDonorAcceptor() { SetFlag(QV_MOL_HB_DONOR_ACCEPTOR); }
-
-// Minimal body until RECAP perception exists.
-void QvMol::PerceiveRECAPBond(bool) { SetFlag(QV_MOL_RECAP); }
-
-// Minimal body until the dimension test from coordinates exists.
-void QvMol::SetDimensionFromXYZ() {}
-
-// Minimal body until the hydrogen predicates exist.
-bool QvAtom::IsPolarToHydrogen() { return false; }
-
-// Minimal body until the hydrogen predicates exist.
-bool QvAtom::IsApolarHydrogen() { return false; }
-
-// Minimal body until the amide predicate exists.
-bool QvBond::IsAmide() { return false; }
-
-// Minimal body until the coordinate summaries exist.
-bool QvMol::Has3D() { return false; }
