@@ -81,7 +81,10 @@ std::string NeighbourKey(QvAtom& atom, const std::vector<int>& cls, int width) {
   int maxTautomer = -1;
   for (QvBond* b : atom.GetBondList()) {
     QvAtom* nbr = b->GetNbrAtom(&atom);
-    if (!nbr || nbr->IsHydrogen()) continue;
+    // A neighbour outside this molecule's numbering has no class to read.
+    if (!nbr || nbr->IsHydrogen() || nbr->GetIdx() < 0 ||
+        nbr->GetIdx() >= static_cast<int>(cls.size()))
+      continue;
     const int c = cls[nbr->GetIdx()];
     if (b->IsTautomerAR()) {
       nbrClasses.push_back(c);
