@@ -1,37 +1,74 @@
 // Plain and fast scoring of the probe grid.
 #include "grid_scoring.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
-#include "atom_cell_index.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/QvAtom.h"
 #include "core/QvMol.h"
 #include "mol_atoms.h"
 
 namespace {
 
-// Grid points per block edge in the fast scorer: a block of 4x4x4 points
-// spans 1.5 A, small against the usual 8 A range of the tables, so the
-// block's atom list is only a little longer than a single point's.
-constexpr int kBlockEdge = 4;
-// Cell edge of the atom index in angstrom.
-constexpr double kCellEdge = 4.0;
 // Relative and absolute widening of the search reach: a distance computed
 // as <= dmax may belong to a per-axis separation a few ulps above dmax.
 constexpr double kReachSlack = 1e-9;
 
-// Box distance (squared) from a point to [lo, hi].
-double box_distance2(const double lo[3], const double hi[3], double x, double y, double z) {
-  const double p[3] = {x, y, z};
-  double d2 = 0.0;
-  for (int a = 0; a < 3; ++a) {
-    const double below = lo[a] - p[a];
-    const double above = p[a] - hi[a];
-    const double d = below > 0.0 ? below : (above > 0.0 ? above : 0.0);
-    d2 += d * d;
+// Distances and bin quotients from an atom to the points of one row:
+// r[t] = sqrt(dxy + dz * dz) with dz = az - zs[t] (probe_distance's
+// operations, with dxy = dx * dx + dy * dy summed first as there), and
+// q[t] = (r[t] - dmin) / 0.1 (PmfLookup::Quotient). Two points at a time
+// where SSE2 is there: its operations round exactly as the scalar ones.
+void row_distances(const double* zs, int n, double az, double dxy, double dmin, double* r,
+                   double* q) {
+  int t = 0;
+#if defined(__SSE2__)
+  const __m128d vaz = _mm_set1_pd(az), vdxy = _mm_set1_pd(dxy), vdmin = _mm_set1_pd(dmin);
+  const __m128d vwidth = _mm_set1_pd(kPmfBinWidth);
+  for (; t + 1 < n; t += 2) {
+    const __m128d dz = _mm_sub_pd(vaz, _mm_loadu_pd(zs + t));
+    const __m128d rr = _mm_sqrt_pd(_mm_add_pd(vdxy, _mm_mul_pd(dz, dz)));
+    _mm_storeu_pd(r + t, rr);
+    _mm_storeu_pd(q + t, _mm_div_pd(_mm_sub_pd(rr, vdmin), vwidth));
   }
-  return d2;
+#endif
+  for (; t < n; ++t) {
+    const double dz = az - zs[t];
+    r[t] = std::sqrt(dxy + dz * dz);
+    q[t] = (r[t] - dmin) / kPmfBinWidth;
+  }
+}
+
+// The terms of one atom of known class block along a row of points. Kept
+// out of line with its own copy of the table view, so that the loop runs in
+// registers.
+[[gnu::noinline]] void add_row_terms(double* row, const double* r, const double* q, int n,
+                                     PmfLookup lookup, std::int64_t block) {
+  for (int t = 0; t < n; ++t) add_pair_term(row[t], r[t], q[t], lookup, [block] { return block; });
+}
+
+// The same for an ordinary table: dmin <= dmax, both finite, and fewer than
+// 2^52 bins. Then r <= dmax makes r finite and q = (r - dmin) / 0.1 at
+// most (dmax - dmin) / 0.1, a whole-number-safe nonnegative quotient once
+// r >= dmin, so add_pair_term's remaining tests reduce to the entry's
+// position in the class block: the same terms with fewer tests. A NaN r
+// fails "r <= dmax" and adds nothing, as it does there.
+[[gnu::noinline]] void add_row_terms_ordinary(double* row, const double* r, const double* q,
+                                              int n, double dmin, double dmax,
+                                              const double* blockValues, std::int64_t count) {
+  for (int t = 0; t < n; ++t) {
+    if (!(r[t] <= dmax)) continue;
+    if (r[t] < dmin) {
+      row[t] += kPmfClashPenalty;
+      continue;
+    }
+    const std::int64_t bin = static_cast<std::int64_t>(q[t]);
+    if (bin < count) row[t] += blockValues[bin];
+  }
 }
 
 void score_plain(ProbeGrid& grid, QvMol& mol, const PmfTable& table, bool protein) {
@@ -71,55 +108,74 @@ void score_points_fast(ProbeGrid& grid, ScoringAtoms& atoms, const PmfTable& tab
   const PmfLookup lookup(table.values, table.dmin, table.dmax);
   // Only atoms with r <= dmax add anything; with dmax below 0 none can.
   // A NaN dmax keeps every atom (its "r > dmax" test never holds).
-  if (table.dmax < 0.0 || atoms.size() == 0) return;
+  if (table.dmax < 0.0 || atoms.size() == 0 || grid.size() == 0) return;
   const double reach = std::isnan(table.dmax)
                            ? HUGE_VAL
                            : table.dmax + table.dmax * kReachSlack + kReachSlack;
   const double reach2 = reach * reach;
 
-  AtomCellIndex index;
-  index.Build(atoms.x(), atoms.y(), atoms.z(), kCellEdge);
-
-  std::vector<int> boxAtoms, near;
-  std::vector<double> bx, by, bz;
-  const int nx = grid.nx(), ny = grid.ny(), nz = grid.nz();
-  for (int i0 = 0; i0 < nx; i0 += kBlockEdge)
-    for (int j0 = 0; j0 < ny; j0 += kBlockEdge)
-      for (int k0 = 0; k0 < nz; k0 += kBlockEdge) {
-        const int i1 = std::min(i0 + kBlockEdge, nx);
-        const int j1 = std::min(j0 + kBlockEdge, ny);
-        const int k1 = std::min(k0 + kBlockEdge, nz);
-        // Axes run downwards: the block's box is [axis[end-1], axis[start]].
-        const double lo[3] = {grid.xs[i1 - 1], grid.ys[j1 - 1], grid.zs[k1 - 1]};
-        const double hi[3] = {grid.xs[i0], grid.ys[j0], grid.zs[k0]};
-        const double wideLo[3] = {lo[0] - reach, lo[1] - reach, lo[2] - reach};
-        const double wideHi[3] = {hi[0] + reach, hi[1] + reach, hi[2] + reach};
-        index.GatherInBox(wideLo, wideHi, boxAtoms);
-        // Keep the atoms within reach of the box itself, still ascending.
-        near.clear();
-        bx.clear();
-        by.clear();
-        bz.clear();
-        for (int a : boxAtoms) {
-          const double ax = atoms.x()[a], ay = atoms.y()[a], az = atoms.z()[a];
-          if (!(box_distance2(lo, hi, ax, ay, az) <= reach2)) continue;
-          near.push_back(a);
-          bx.push_back(ax);
-          by.push_back(ay);
-          bz.push_back(az);
+  // Each atom, in ascending order, adds its term to every lattice point
+  // within reach: a point's terms then arrive in atom order, starting from
+  // 0, exactly as the plain sum over all atoms builds them (atoms beyond
+  // dmax add nothing there either).
+  const bool ordinary = std::isfinite(table.dmin) && std::isfinite(table.dmax) &&
+                        table.dmin <= table.dmax && lookup.nbins() < 4503599627370496.0;
+  const std::int64_t tableSize = static_cast<std::int64_t>(table.values.size());
+  std::vector<double> sum(grid.size(), 0.0);
+  std::vector<double> rowDist, rowBins;  // distances and bin quotients of one row
+  const AxisRange xr(grid.xs), yr(grid.ys), zr(grid.zs);
+  for (std::size_t a = 0; a < atoms.size(); ++a) {
+    const double ax = atoms.x()[a], ay = atoms.y()[a], az = atoms.z()[a];
+    // Atoms with coordinates that are not finite have no finite distance
+    // and never add anything.
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(az)) continue;
+    // The class is looked up at the atom's first pair in the tabulated
+    // range, as in the plain walk, and its block kept for the others.
+    constexpr std::int64_t kUnknown = -2;
+    std::int64_t block = kUnknown;
+    const auto block_of = [&] {
+      if (block == kUnknown) block = lookup.Block(atoms.ClassOf(static_cast<int>(a)));
+      return block;
+    };
+    int i0, i1, j0, j1;
+    xr.Find(ax - reach, ax + reach, i0, i1);
+    yr.Find(ay - reach, ay + reach, j0, j1);
+    for (int i = i0; i <= i1; ++i) {
+      const double dx = ax - grid.xs[i];
+      const double dx2 = dx * dx;
+      if (!(dx2 <= reach2)) continue;
+      for (int j = j0; j <= j1; ++j) {
+        const double dy = ay - grid.ys[j];
+        // Summed in probe_distance's order: (dx*dx + dy*dy) + dz*dz.
+        const double dxy = dx2 + dy * dy;
+        if (!(dxy <= reach2)) continue;
+        const double w = std::sqrt(reach2 - dxy) + reach * kReachSlack + kReachSlack;
+        int k0, k1;
+        zr.Find(az - w, az + w, k0, k1);
+        if (k0 > k1) continue;
+        const int n = k1 - k0 + 1;
+        if (rowDist.size() < static_cast<std::size_t>(n)) {
+          rowDist.resize(n);
+          rowBins.resize(n);
         }
-        for (int i = i0; i < i1; ++i)
-          for (int j = j0; j < j1; ++j)
-            for (int k = k0; k < k1; ++k) {
-              const double px = grid.xs[i], py = grid.ys[j], pz = grid.zs[k];
-              double e = 0.0;
-              for (std::size_t t = 0; t < near.size(); ++t) {
-                const double r = probe_distance(bx[t], by[t], bz[t], px, py, pz);
-                add_pair_term(e, r, lookup, [&] { return atoms.ClassOf(near[t]); });
-              }
-              grid.score[grid.Index(i, j, k)] += e;
-            }
+        double* r = rowDist.data();
+        double* q = rowBins.data();
+        row_distances(grid.zs.data() + k0, n, az, dxy, lookup.dmin(), r, q);
+        double* row = &sum[grid.Index(i, j, k0)];
+        if (block == kUnknown) {
+          for (int t = 0; t < n; ++t) add_pair_term(row[t], r[t], q[t], lookup, block_of);
+        } else if (ordinary) {
+          // A class without entries (block -1) still takes the clash penalty.
+          const std::int64_t count = block < 0 ? 0 : tableSize - block;
+          add_row_terms_ordinary(row, r, q, n, table.dmin, table.dmax,
+                                 table.values.data() + (block < 0 ? 0 : block), count);
+        } else {
+          add_row_terms(row, r, q, n, lookup, block);
+        }
       }
+    }
+  }
+  for (std::size_t p = 0; p < grid.size(); ++p) grid.score[p] += sum[p];
 }
 
 void score_grid(ProbeGrid& grid, ScoreMode mode, QvMol& protein, QvMol& ligand,

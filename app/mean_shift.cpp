@@ -93,21 +93,15 @@ class OrderStatistic {
 // distance tests that follow.
 constexpr double kSearchSlack = 1e-9;
 
-// Index range [first, last) of a non-increasing axis with values in
-// [lo, hi].
-void axis_range(const std::vector<double>& axis, double lo, double hi, std::size_t& first,
-                std::size_t& last) {
-  first = std::partition_point(axis.begin(), axis.end(), [&](double v) { return v > hi; }) -
-          axis.begin();
-  last = std::partition_point(axis.begin() + first, axis.end(),
-                              [&](double v) { return v >= lo; }) -
-         axis.begin();
-}
-
 class FastCandidates {
  public:
   FastCandidates(const ProbeGrid& grid, const std::vector<int>& candidates)
-      : grid_(grid), member_(grid.size(), 0), count_(candidates.size()) {
+      : grid_(grid),
+        xr_(grid.xs),
+        yr_(grid.ys),
+        zr_(grid.zs),
+        member_(grid.size(), 0),
+        count_(candidates.size()) {
     for (int q : candidates) member_[q] = 1;
     order_ = std::make_unique<OrderStatistic>(member_);
     for (int a = 0; a < 3; ++a) {
@@ -119,27 +113,37 @@ class FastCandidates {
   std::size_t Count() const { return count_; }
   int At(std::size_t i) const { return static_cast<int>(order_->Kth(i)); }
 
-  // The lattice box around c holds every point within radius; its points
-  // are visited in ascending number, which is the list order.
+  // The lattice points within radius lie in the rows (i, j) whose centre
+  // distance leaves room, over the chord of each row; visited with i, j
+  // and k ascending, which is ascending point number: the list order.
   void Neighbourhood(const double c[3], double radius, std::vector<int>& out) const {
     out.clear();
     if (!(radius >= 0.0)) return;  // nothing lies within a negative radius
     const double reach = radius + radius * kSearchSlack + kSearchSlack;
-    std::size_t first[3], last[3];
-    for (int a = 0; a < 3; ++a) {
-      axis_range(Axis(a), c[a] - reach, c[a] + reach, first[a], last[a]);
-      if (first[a] >= last[a]) return;
-    }
-    for (std::size_t i = first[0]; i < last[0]; ++i)
-      for (std::size_t j = first[1]; j < last[1]; ++j) {
-        std::size_t p = grid_.Index(static_cast<int>(i), static_cast<int>(j),
-                                    static_cast<int>(first[2]));
-        for (std::size_t k = first[2]; k < last[2]; ++k, ++p) {
+    const double reach2 = reach * reach;
+    int i0, i1, j0, j1;
+    xr_.Find(c[0] - reach, c[0] + reach, i0, i1);
+    yr_.Find(c[1] - reach, c[1] + reach, j0, j1);
+    for (int i = i0; i <= i1; ++i) {
+      const double dx = grid_.xs[i] - c[0];
+      const double dx2 = dx * dx;
+      if (!(dx2 <= reach2)) continue;
+      for (int j = j0; j <= j1; ++j) {
+        const double dy = grid_.ys[j] - c[1];
+        const double dxy = dx2 + dy * dy;
+        if (!(dxy <= reach2)) continue;
+        const double w = std::sqrt(reach2 - dxy) + reach * kSearchSlack + kSearchSlack;
+        int k0, k1;
+        zr_.Find(c[2] - w, c[2] + w, k0, k1);
+        if (k0 > k1) continue;
+        std::size_t p = grid_.Index(i, j, k0);
+        for (int k = k0; k <= k1; ++k, ++p) {
           if (member_[p] &&
               probe_distance(grid_.gx[p], grid_.gy[p], grid_.gz[p], c[0], c[1], c[2]) <= radius)
             out.push_back(static_cast<int>(p));
         }
       }
+    }
   }
   // Every labelled point is still a candidate until the next removal.
   void Absorbed(const std::vector<int>& points) {
@@ -227,6 +231,7 @@ class FastCandidates {
   }
 
   const ProbeGrid& grid_;
+  const AxisRange xr_, yr_, zr_;
   std::vector<char> member_;
   std::size_t count_;
   std::unique_ptr<OrderStatistic> order_;

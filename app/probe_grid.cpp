@@ -1,9 +1,13 @@
 // Probe grid construction, candidate selection and the grid listing.
 #include "probe_grid.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
+
+#include "number_format.h"
 
 namespace {
 
@@ -16,16 +20,23 @@ void axis_bounds(const std::vector<double>& v, double& lo, double& hi) {
   }
 }
 
-// Appends a number as the stream's default formatting writes it (general
-// notation, 6 significant digits); to_chars is specified to match printf's
-// "%.6g", which is what the stream uses.
-void append_general(std::string& out, double v) {
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-  out.append(buf, res.ptr);
+}  // namespace
+
+AxisRange::AxisRange(const std::vector<double>& axis)
+    : axis_(axis.data()), n_(static_cast<int>(axis.size())) {
+  uniform_ = n_ > 0;
+  for (int i = 0; i < n_ && uniform_; ++i)
+    uniform_ = axis[i] == axis[0] + static_cast<double>(i) * -kGridSpacing;
 }
 
-}  // namespace
+void AxisRange::Search(double lo, double hi, int& first, int& last) const {
+  first = static_cast<int>(
+      std::partition_point(axis_, axis_ + n_, [&](double v) { return v > hi; }) - axis_);
+  last = static_cast<int>(
+             std::partition_point(axis_ + first, axis_ + n_, [&](double v) { return v >= lo; }) -
+             axis_) -
+         1;
+}
 
 GridStatus build_probe_grid(const std::vector<double>& x, const std::vector<double>& y,
                             const std::vector<double>& z, double margin, ProbeGrid& grid,
@@ -86,18 +97,43 @@ std::vector<int> select_candidates(const ProbeGrid& grid, double cutoff) {
 }
 
 void write_grid_text(std::ostream& out, const ProbeGrid& grid) {
-  std::string line;
-  for (std::size_t p = 0; p < grid.size(); ++p) {
-    line = std::to_string(p);
-    line += ' ';
-    append_general(line, grid.gx[p]);
-    line += "  ";
-    append_general(line, grid.gy[p]);
-    line += "  ";
-    append_general(line, grid.gz[p]);
-    line += "  ";
-    append_general(line, grid.score[p]);
-    line += '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  }
+  // Point coordinates are copies of the axis coordinates, so each axis value
+  // is formatted once, with the two blanks that precede it.
+  const auto format_axis = [](const std::vector<double>& axis) {
+    std::vector<std::string> text;
+    for (double v : axis) {
+      char buf[kGeneral6Max];
+      text.push_back("  " + std::string(buf, format_general6(buf, v)));
+    }
+    return text;
+  };
+  const std::vector<std::string> xt = format_axis(grid.xs), yt = format_axis(grid.ys),
+                                  zt = format_axis(grid.zs);
+  // Lines gather in a buffer that is written out whenever it fills.
+  constexpr std::size_t kFlushAt = 1 << 16;
+  std::vector<char> buf(kFlushAt + 256);
+  char* end = buf.data();
+  const auto put = [&end](const std::string& s) {
+    std::memcpy(end, s.data(), s.size());
+    end += s.size();
+  };
+  std::size_t p = 0;
+  for (int i = 0; i < grid.nx(); ++i)
+    for (int j = 0; j < grid.ny(); ++j)
+      for (int k = 0; k < grid.nz(); ++k, ++p) {
+        end = std::to_chars(end, end + 24, p).ptr;
+        *end++ = ' ';
+        end = std::copy(xt[i].begin() + 2, xt[i].end(), end);  // one blank after the number
+        put(yt[j]);
+        put(zt[k]);
+        *end++ = ' ';
+        *end++ = ' ';
+        end = format_general6(end, grid.score[p]);
+        *end++ = '\n';
+        if (static_cast<std::size_t>(end - buf.data()) >= kFlushAt) {
+          out.write(buf.data(), end - buf.data());
+          end = buf.data();
+        }
+      }
+  out.write(buf.data(), end - buf.data());
 }

@@ -3,6 +3,7 @@
 #ifndef TARNU_PROBE_GRID_H
 #define TARNU_PROBE_GRID_H
 
+#include <algorithm>
 #include <cstddef>
 #include <ostream>
 #include <vector>
@@ -17,7 +18,8 @@ constexpr double kMaxGridPoints = 16777216.0;
 struct ProbeGrid {
   // Per-axis coordinates, index 0 at the upper end; non-increasing.
   std::vector<double> xs, ys, zs;
-  // Per point, in point order.
+  // Per point, in point order: copies of the axis coordinates of the
+  // point (fill_grid_points), which the grid listing relies on.
   std::vector<double> gx, gy, gz;
   std::vector<double> score;
 
@@ -53,6 +55,45 @@ void fill_grid_points(ProbeGrid& grid);
 
 // Grid points whose score is strictly below cutoff, in point order.
 std::vector<int> select_candidates(const ProbeGrid& grid, double cutoff);
+
+// Index ranges along one grid axis (non-increasing coordinates).
+class AxisRange {
+ public:
+  explicit AxisRange(const std::vector<double>& axis);
+  // [first, last] of the indices whose coordinate lies in [lo, hi]; empty
+  // (first > last) when none does or a bound is NaN. Found by arithmetic on
+  // the grid's own uniform axes, by binary search on any other.
+  void Find(double lo, double hi, int& first, int& last) const {
+    if (!(lo <= hi) || n_ == 0) {
+      first = 0;
+      last = -1;
+      return;
+    }
+    if (!uniform_) {
+      Search(lo, hi, first, last);
+      return;
+    }
+    // axis[i] = axis[0] - 0.5 i: i from about (axis[0] - hi) / 0.5 to
+    // (axis[0] - lo) / 0.5, clamped before any integer conversion, then
+    // moved onto the exact ends by comparing with the axis itself (rounding
+    // leaves the estimate at most an index off).
+    const double f = std::clamp((axis_[0] - hi) / kGridSpacing, -1.0, n_ + 0.0);
+    const double l = std::clamp((axis_[0] - lo) / kGridSpacing, -1.0, n_ + 0.0);
+    first = std::clamp(static_cast<int>(f), 0, n_ - 1);  // trunc: floor for f >= 0
+    last = std::clamp(static_cast<int>(l), 0, n_ - 1);
+    while (first > 0 && axis_[first - 1] <= hi) --first;
+    while (first < n_ && axis_[first] > hi) ++first;
+    while (last + 1 < n_ && axis_[last + 1] >= lo) ++last;
+    while (last >= 0 && axis_[last] < lo) --last;
+  }
+
+ private:
+  void Search(double lo, double hi, int& first, int& last) const;
+
+  const double* axis_;
+  int n_;
+  bool uniform_;
+};
 
 // "grid.txt" lines: number, x, y, z and score in the stream's default
 // number formatting, separated as "p x  y  z  score".

@@ -3,6 +3,7 @@
 #include "qvwpmf2.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <locale>
@@ -41,7 +42,7 @@ double pmf_over_atoms(QvMol& mol, double x, double y, double z, const std::vecto
   for_each_atom(mol, [&](QvAtom& atom) {
     if (atom.IsHydrogen()) return;
     const double r = probe_distance(atom.GetX(), atom.GetY(), atom.GetZ(), x, y, z);
-    add_pair_term(e, r, table, [&] { return classify(atom); });
+    add_pair_term(e, r, table, [&] { return table.Block(classify(atom)); });
   });
   return e;
 }
@@ -153,22 +154,12 @@ int get_type2(const std::string& type) {
 // ---- table lookup ----
 
 PmfLookup::PmfLookup(const std::vector<double>& values, double dmin, double dmax)
-    : values_(values),
+    : data_(values.data()),
+      size_(static_cast<std::int64_t>(values.size())),
       dmin_(dmin),
       dmax_(dmax),
-      nbins_(std::trunc((dmax - dmin) / kPmfBinWidth) + 1.0) {}
-
-bool PmfLookup::Entry(int cls, double r, double& value) const {
-  const double bin = std::trunc((r - dmin_) / kPmfBinWidth);
-  if (!(bin >= 0.0)) return false;  // NaN distance or bounds
-  // Class 1 needs no block offset, which keeps it usable with an infinite
-  // range. Integers below 2^53 are exact in double; anything larger is far
-  // beyond every table and fails the size test.
-  const double index = cls == 1 ? bin : static_cast<double>(cls - 1) * nbins_ + bin;
-  if (!(index < static_cast<double>(values_.size()))) return false;
-  value = values_[static_cast<std::size_t>(index)];
-  return true;
-}
+      nbins_(std::trunc((dmax - dmin) / kPmfBinWidth) + 1.0),
+      stride_(nbins_ >= 1.0 && nbins_ < kExactWhole ? static_cast<std::int64_t>(nbins_) : -1) {}
 
 // ---- pair scoring ----
 

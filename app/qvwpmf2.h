@@ -5,7 +5,9 @@
 #define TARNU_QVWPMF2_H
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QvMol;
@@ -66,9 +68,9 @@ constexpr double kPmfClashPenalty = 4.0;
 constexpr double kPmfBinWidth = 0.1;
 
 // Table view with the bin count derived once. Bin counts and indices are
-// kept in double precision and checked against the table size before any
-// read, so huge, negative or not-a-number bounds can neither overflow an
-// integer nor index outside the table: such terms are skipped.
+// checked against the table before any read, so huge, negative or
+// not-a-number bounds can neither overflow an integer nor index outside the
+// table: such terms are skipped.
 class PmfLookup {
  public:
   PmfLookup(const std::vector<double>& values, double dmin, double dmax);
@@ -77,33 +79,67 @@ class PmfLookup {
   double dmax() const { return dmax_; }
   // Bins per class: trunc((dmax - dmin) / 0.1) + 1 (may be NaN or huge).
   double nbins() const { return nbins_; }
-  // Value of class cls (>= 1) at distance r (dmin <= r <= dmax); false when
-  // the entry lies outside the table.
-  bool Entry(int cls, double r, double& value) const;
+  // Offset of the block of class cls: (cls - 1) * nbins; -1 when the class
+  // has no block in the table (class 0, or a block past the table's end).
+  std::int64_t Block(int cls) const {
+    if (cls < 1) return -1;
+    if (cls == 1) return 0;  // usable with an infinite or NaN bin count too
+    if (stride_ < 0 || cls - 1 > size_ / stride_) return -1;
+    return static_cast<std::int64_t>(cls - 1) * stride_;
+  }
+  // Bin position of distance r before truncation: (r - dmin) / 0.1.
+  double Quotient(double r) const { return (r - dmin_) / kPmfBinWidth; }
+  // Entry block + trunc(q) for q = Quotient(r); false when q is NaN or
+  // negative (r below dmin), or the entry lies outside the table (from
+  // q = 2^52 on every entry does, and the integer conversion below stays
+  // exact and cannot overflow).
+  bool EntryAt(std::int64_t block, double q, double& value) const {
+    if (block < 0 || !(q >= 0.0 && q < kExactWhole)) return false;
+    const std::int64_t index = block + static_cast<std::int64_t>(q);
+    if (index >= size_) return false;
+    value = data_[index];
+    return true;
+  }
+  // Value of class cls at distance r.
+  bool Entry(int cls, double r, double& value) const {
+    return EntryAt(Block(cls), Quotient(r), value);
+  }
 
  private:
-  const std::vector<double>& values_;
+  static constexpr double kExactWhole = 4503599627370496.0;  // 2^52
+
+  const double* data_;
+  std::int64_t size_;
   double dmin_;
   double dmax_;
   double nbins_;
+  // nbins as an integer when it is one below 2^52 and at least 1, else -1
+  // (every block but the first then lies beyond the table).
+  std::int64_t stride_;
 };
 
 // Adds the term of one heavy atom at distance r: nothing beyond dmax, the
-// clash penalty below dmin, otherwise the table value of its class. The
-// class is asked for only in the tabulated range (a ligand's first type
-// query runs its type perception). A distance that is not finite (an atom
-// with NaN or infinite coordinates) has no bin and adds nothing.
-template <class ClassOf>
-inline void add_pair_term(double& e, double r, const PmfLookup& table, ClassOf&& class_of) {
+// clash penalty below dmin, otherwise the table value of its class, whose
+// block offset block_of() gives (PmfLookup::Block). The class is asked for
+// only in the tabulated range (a ligand's first type query runs its type
+// perception). A distance that is not finite (an atom with NaN or infinite
+// coordinates) has no bin and adds nothing.
+// The caller may pass the bin quotient q = table.Quotient(r) computed ahead.
+template <class BlockOf>
+inline void add_pair_term(double& e, double r, double q, const PmfLookup& table,
+                          BlockOf&& block_of) {
   if (r > table.dmax()) return;
   if (r < table.dmin()) {
     e += kPmfClashPenalty;
     return;
   }
   if (!std::isfinite(r)) return;
-  const int cls = class_of();
   double value;
-  if (cls > 0 && table.Entry(cls, r, value)) e += value;
+  if (table.EntryAt(block_of(), q, value)) e += value;
+}
+template <class BlockOf>
+inline void add_pair_term(double& e, double r, const PmfLookup& table, BlockOf&& block_of) {
+  add_pair_term(e, r, table.Quotient(r), table, std::forward<BlockOf>(block_of));
 }
 
 #endif
