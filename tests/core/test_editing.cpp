@@ -412,9 +412,11 @@ TEST(Integrate, MultiIntegrateAttachesInOrder) {
 }
 
 TEST(Integrate, MultiIntegrateRefusals) {
-  auto core = BuildMol("C C", "1-2");
+  // Atom 2 is a chlorine: no implicit hydrogen left to replace, also after
+  // the attachment resets perception and valences are perceived again.
+  auto core = BuildMol("C Cl", "1-2");
   core->SetName("core");
-  SetImplicitValence(*core, {4, 1});  // atom 2 has no implicit hydrogen left
+  SetImplicitValence(*core, {4, 1});
   auto f1 = BuildMol("O");
   f1->SetName("hydroxy");
   SetImplicitValence(*f1, {2});

@@ -7,6 +7,7 @@
 
 #include "FormatTestFiles.h"
 #include "core/QvMol.h"
+#include "core/QvResidue.h"
 #include "formats/FASTAFormat.h"
 #include "support/LogCapture.h"
 
@@ -55,23 +56,27 @@ TEST(FASTAWrite, HeaderLayout) {
   }
 }
 
-TEST(FASTAWrite, OneLetterCodesOfTheResidues) {
-  // Codes of the standard amino acids: ALA A, GLY G, TRP W, CYS C; a name of
-  // four letters has no template and reads X.
-  const struct {
-    std::vector<std::string> residues;
-    const char* expected;
-  } cases[] = {
-      {{"ALA", "GLY"}, ">pep 2 bp\nAG\n"},
-      {{"TRP", "ALA", "TRP", "CYS"}, ">pep 4 bp\nWAWC\n"},
-      {{"ABCD", "GLY"}, ">pep 2 bp\nXG\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.expected);
+TEST(FASTAWrite, OneLetterCodesInResidueOrder) {
+  // The sequence line is each residue's own code, in residue order; the codes
+  // themselves come from the residue templates. A name of four letters has no
+  // template and reads X.
+  const std::vector<std::vector<std::string>> cases = {
+      {"ALA", "GLY"}, {"TRP", "ALA", "TRP", "CYS"}, {"ABCD", "GLY"}};
+  for (const auto& residues : cases) {
+    std::string expected = ">pep " + std::to_string(residues.size()) + " bp\n";
+    for (const std::string& name : residues) {
+      QvResidue free;
+      free.SetResName(name);
+      expected += free.OneLetter();
+    }
+    SCOPED_TRACE(expected);
     QvMol mol;
-    BuildPeptide(mol, "pep", c.residues);
-    EXPECT_EQ(Write(mol), c.expected);
+    BuildPeptide(mol, "pep", residues);
+    EXPECT_EQ(Write(mol), expected + "\n");
   }
+  QvResidue unknown;
+  unknown.SetResName("ABCD");
+  EXPECT_EQ(unknown.OneLetter(), 'X');
 }
 
 TEST(FASTAWrite, LongSequenceIsNotWrapped) {

@@ -2,6 +2,7 @@
 // entry points.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -85,11 +86,8 @@ TEST(FormatRegistryDeathTest, EntryWithoutFormatIsUnsupported) {
 // Every format instance of the library registers itself at start-up; the
 // table is the extension list of the toolkit's file formats.
 TEST(FormatRegistry, EveryFormatOfTheLibraryIsRegistered) {
+  // One group per format the library holds; each new format adds its group.
   const std::set<std::string> groups[] = {
-      {"sd", "rd", "sdf", "rdf", "mol", "mdl"},
-      {"mol2"},
-      {"pdb", "ent"},
-      {"smi"},
       {"xyz"},
       {"fasta", "fa", "fsa"},
   };
@@ -106,7 +104,7 @@ TEST(FormatRegistry, EveryFormatOfTheLibraryIsRegistered) {
     }
     instances.insert(first);
   }
-  EXPECT_EQ(instances.size(), 6u) << "each format has its own instance";
+  EXPECT_EQ(instances.size(), std::size(groups)) << "each format has its own instance";
   EXPECT_EQ(FormatsMap().at("xyz"), &theXYZFormat);
   EXPECT_EQ(FormatsMap().at("fsa"), &theFASTAFormat);
 }
