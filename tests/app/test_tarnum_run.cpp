@@ -356,6 +356,22 @@ TEST(PredictSites, NoCandidatesWritesTheRemarkAlone) {
   EXPECT_EQ(ReadFile("tarnu.log"), "");
 }
 
+TEST(PredictSites, NegativeMarginLeavesAnEmptyGridAndNoSites) {
+  ScopedWorkDir dir;
+  SmallSite site;
+  site.settings.mode = "apo";
+  site.settings.D = -4.0;  // 2D + span < 0: no point on any axis
+  ProbeGrid grid;
+  ASSERT_TRUE(build_ligand_grid(site.ligand, site.settings.D, grid));
+  EXPECT_EQ(grid.size(), 0u);
+  ASSERT_EQ(predict_sites(site.settings, site.ligand, site.protein, site.tables, grid,
+                          Engine::kFast),
+            0);
+  EXPECT_EQ(ReadFile("grid.txt"), "");
+  EXPECT_EQ(ReadFile("tarnu.pdb"), "REMARK   PREDICTED WATER SITE\n");
+  EXPECT_EQ(ReadFile("tarnu.log"), "");
+}
+
 TEST(PredictSites, AnOutputFileThatCannotBeWrittenEndsTheRunWithStatus1) {
   for (const char* blocked : {"grid.txt", "tarnu.pdb", "tarnu.log"}) {
     SCOPED_TRACE(blocked);
@@ -467,6 +483,21 @@ TEST(Program, MissingProteinIsReportedAfterTheTablesAreRead) {
   ASSERT_NE(warning, std::string::npos);
   ASSERT_NE(ooops, std::string::npos);
   EXPECT_LT(warning, ooops);
+  EXPECT_FALSE(FileExists("grid.txt"));
+}
+
+TEST(Program, ProteinWithoutExtensionFailsAfterTheTablesAreRead) {
+  REQUIRE_PROGRAM();
+  ScopedWorkDir dir;
+  WriteXyzSite();
+  std::remove("PARA_PRO.TXT");
+  const ProgramResult r = RunTarnu("protein lig.xyz apo");
+  EXPECT_EQ(r.status, 1);
+  const std::size_t warning = r.err.find("Cannot read the parameter file 'PARA_PRO.TXT'");
+  const std::size_t fatal = r.err.find("Unsupported file format.");
+  ASSERT_NE(warning, std::string::npos);
+  ASSERT_NE(fatal, std::string::npos);
+  EXPECT_LT(warning, fatal);
   EXPECT_FALSE(FileExists("grid.txt"));
 }
 
