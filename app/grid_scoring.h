@@ -1,7 +1,8 @@
 // Scoring of every probe grid point against the molecule of the run's mode,
 // in two procedures with bit-identical results: the plain one walks every
-// atom for every point; the fast one visits, per block of points, only the
-// atoms a cell list finds within reach of the block.
+// atom for every point; the fast one lets every atom, in atom order, add
+// its term to the lattice points within dmax of it (the lattice is its own
+// spatial index), so each point still receives its terms in atom order.
 #ifndef TARNU_GRID_SCORING_H
 #define TARNU_GRID_SCORING_H
 
@@ -48,7 +49,8 @@ class ScoringAtoms {
   std::vector<int> cls_;  // -1 until asked
 };
 
-// Adds the fast PMF of every grid point against the atoms to grid.score.
+// Adds the PMF of every grid point against the atoms to grid.score, atom
+// by atom over the lattice points within dmax of each.
 void score_points_fast(ProbeGrid& grid, ScoringAtoms& atoms, const PmfTable& table);
 
 // score[p] += the mode's PMF for every point (nothing in mode kNone).

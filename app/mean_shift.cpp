@@ -52,8 +52,8 @@ class PlainCandidates {
 };
 
 // ---- fast: membership per grid point, an order-statistic tree for
-// "the i-th remaining candidate", lattice boxes for neighbourhoods and a
-// bucket hash for the centres ----
+// "the i-th remaining candidate", lattice rows within the radius for
+// neighbourhoods and a bucket hash for the centres ----
 
 // Fenwick tree over 0/1 membership counts with k-th element search.
 class OrderStatistic {

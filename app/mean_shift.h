@@ -1,7 +1,9 @@
 // Flat-kernel mean-shift clustering of the candidate grid points, in sweeps
 // over the shrinking candidate list. Two procedures with identical results:
 // the plain one scans the whole candidate list for every neighbourhood; the
-// fast one visits only the lattice box around the centre.
+// fast one visits only the lattice points within the radius's sphere (by
+// rows, in point order) and keeps the list as per-point membership with an
+// order-statistic tree for "the i-th remaining candidate".
 #ifndef TARNU_MEAN_SHIFT_H
 #define TARNU_MEAN_SHIFT_H
 
