@@ -223,6 +223,14 @@ class QvMol : public QvBase {
   void Kekulize();
   void NewPerceiveKekuleBonds();
   void expandcycle(QvAtom* atom, QvBitVec& visited);
+  // Places double bonds over one aromatic ring system (atoms in index order;
+  // a count of 1 asks for a double bond). False when no placement was found.
+  bool start_kekulize(const std::vector<QvAtom*>& atoms, const std::vector<int>& counts);
+  // The pairing walk from a to b; states are indexed by atom and bond index
+  // (atoms: -1 outside, 0 paired, 1 needs a double bond, 2 needs none;
+  // bonds: 1 single, 2 double; visited: 0 or 1).
+  bool expand_kekulize(QvAtom* a, QvAtom* b, std::vector<int>& atomState,
+                       std::vector<int>& bondState, std::vector<int>& visited);
   int AddHydrogen(bool polarOnly);
   int AddBioHydrogen(bool polarOnly);
   void PerceiveChirality();

@@ -15,15 +15,6 @@ void QvMol::HandlePDB() {}
 // Minimal body until connectivity from coordinates exists.
 void QvMol::PerceiveConnectivityFromXYZ() { SetFlag(QV_MOL_CONNECTIVITY); }
 
-// Minimal body until the aromaticity typer exists.
-void QvMol::PerceiveAromaticity() { SetFlag(QV_MOL_AROMATIC); }
-
-// Minimal body until Kekule perception exists.
-void QvMol::NewPerceiveKekuleBonds() { SetFlag(QV_MOL_KEKULE); }
-
-// Minimal body until Kekulization exists.
-void QvMol::Kekulize() {}
-
 // Minimal body until chirality perception exists.
 void QvMol::PerceiveChirality() { SetFlag(QV_MOL_CHIRALITY); }
 

@@ -1,0 +1,607 @@
+// Kekulization: ring systems over in-ring aromatic bonds, electron counts
+// completed to a 4n+2 total, and a depth-first pairing walk that places the
+// double bonds.
+#include "perception/kekulize.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/QvAtom.h"
+#include "core/QvBond.h"
+#include "core/QvError.h"
+#include "core/QvMol.h"
+
+namespace {
+
+constexpr int kAromaticOrder = 5;
+// getorden value meaning "no atom found"; ranks at or above it are never taken.
+constexpr int kNoRank = 99;
+
+bool HasAromaticBond(const QvAtom* atom) {
+  for (const QvBond* bond : atom->GetBondList())
+    if (bond->GetBO() == kAromaticOrder) return true;
+  return false;
+}
+
+QvAtom* OtherEnd(const QvBond* bond, const QvAtom* atom) {
+  return bond->GetBeginAtom() == atom ? bond->GetEndAtom() : bond->GetBeginAtom();
+}
+
+// A nitrogen bonded to a carbon that carries a double bond to O or S.
+bool IsAmideLikeNitrogen(const QvAtom* atom) {
+  if (atom->GetAtomicNum() != 7) return false;
+  for (const QvBond* bond : atom->GetBondList()) {
+    const QvAtom* c = OtherEnd(bond, atom);
+    if (!c || c->GetAtomicNum() != 6) continue;
+    for (const QvBond* cb : c->GetBondList()) {
+      const QvAtom* x = OtherEnd(cb, c);
+      if (cb->GetBO() == 2 && x && (x->GetAtomicNum() == 8 || x->GetAtomicNum() == 16))
+        return true;
+    }
+  }
+  return false;
+}
+
+// Atoms reached from start over in-ring aromatic bonds and not yet marked in
+// visited; they are marked and appended to out (start first when unmarked).
+void FloodSystem(QvAtom* start, QvBitVec& visited, std::vector<QvAtom*>* out) {
+  if (!start || visited.Test(start->GetIdx())) return;
+  std::vector<QvAtom*> stack(1, start);
+  visited.Set(start->GetIdx());
+  while (!stack.empty()) {
+    QvAtom* atom = stack.back();
+    stack.pop_back();
+    if (out) out->push_back(atom);
+    for (QvBond* bond : atom->GetBondList()) {
+      if (bond->GetBO() != kAromaticOrder || !bond->IsInRing()) continue;
+      QvAtom* nbr = OtherEnd(bond, atom);
+      if (!nbr || visited.Test(nbr->GetIdx())) continue;
+      visited.Set(nbr->GetIdx());
+      stack.push_back(nbr);
+    }
+  }
+}
+
+// Position in atoms of the best-ranked atom whose count is 1 (first on ties),
+// -1 when no atom ranks below kNoRank.
+int BestRankedAtom(const std::vector<QvAtom*>& atoms, const std::vector<int>& counts) {
+  int best = -1;
+  int bestRank = kNoRank;
+  for (size_t i = 0; i < atoms.size(); ++i) {
+    if (counts[i] != 1) continue;
+    const int rank = getorden(atoms[i]);
+    if (rank < bestRank) {
+      bestRank = rank;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+// Exact placement: a perfect matching of the atoms that need a double bond
+// (state 1) over the aromatic bonds joining two of them, by augmenting paths
+// with blossom contraction (ring systems may hold odd rings). Used to tell
+// whether any placement exists and as the placement when the walk finds none.
+class PairMatcher {
+ public:
+  PairMatcher(const std::vector<QvAtom*>& atoms, const std::vector<int>& state) {
+    std::vector<int> vertexOf(state.size(), -1);
+    for (QvAtom* a : atoms) {
+      const size_t idx = static_cast<size_t>(a->GetIdx());
+      if (idx < state.size() && state[idx] == 1) {
+        vertexOf[idx] = static_cast<int>(atoms_.size());
+        atoms_.push_back(a);
+      }
+    }
+    const size_t n = atoms_.size();
+    adj_.resize(n);
+    for (size_t v = 0; v < n; ++v) {
+      for (QvBond* bond : atoms_[v]->GetBondList()) {
+        if (bond->GetBO() != kAromaticOrder) continue;
+        QvAtom* other = OtherEnd(bond, atoms_[v]);
+        const size_t oi = other ? static_cast<size_t>(other->GetIdx()) : 0;
+        if (oi == 0 || oi >= vertexOf.size() || vertexOf[oi] < 0) continue;
+        adj_[v].push_back({vertexOf[oi], bond});
+      }
+    }
+  }
+
+  // Matched bonds of a perfect matching; false when there is none.
+  bool Match(std::vector<QvBond*>& bonds) {
+    const int n = static_cast<int>(atoms_.size());
+    mate_.assign(static_cast<size_t>(n), -1);
+    for (int v = 0; v < n; ++v) {  // greedy start
+      if (mate_[static_cast<size_t>(v)] != -1) continue;
+      for (const Edge& e : adj_[static_cast<size_t>(v)]) {
+        if (mate_[static_cast<size_t>(e.to)] == -1) {
+          mate_[static_cast<size_t>(v)] = e.to;
+          mate_[static_cast<size_t>(e.to)] = v;
+          break;
+        }
+      }
+    }
+    for (int v = 0; v < n; ++v) {
+      if (mate_[static_cast<size_t>(v)] != -1) continue;
+      int end = FindAugmentingPath(v);
+      if (end < 0) return false;
+      while (end != -1) {  // flip the path
+        const int pv = parent_[static_cast<size_t>(end)];
+        const int next = mate_[static_cast<size_t>(pv)];
+        mate_[static_cast<size_t>(end)] = pv;
+        mate_[static_cast<size_t>(pv)] = end;
+        end = next;
+      }
+    }
+    bonds.clear();
+    for (int v = 0; v < n; ++v) {
+      for (const Edge& e : adj_[static_cast<size_t>(v)])
+        if (e.to > v && mate_[static_cast<size_t>(v)] == e.to) bonds.push_back(e.bond);
+    }
+    return true;
+  }
+
+ private:
+  struct Edge {
+    int to;
+    QvBond* bond;
+  };
+
+  // Lowest common ancestor of two outer vertices in the alternating forest.
+  int CommonBase(int a, int b) {
+    std::vector<char> seen(atoms_.size(), 0);
+    while (true) {
+      a = base_[static_cast<size_t>(a)];
+      seen[static_cast<size_t>(a)] = 1;
+      if (mate_[static_cast<size_t>(a)] == -1) break;
+      a = parent_[static_cast<size_t>(mate_[static_cast<size_t>(a)])];
+    }
+    while (true) {
+      b = base_[static_cast<size_t>(b)];
+      if (seen[static_cast<size_t>(b)]) return b;
+      b = parent_[static_cast<size_t>(mate_[static_cast<size_t>(b)])];
+    }
+  }
+
+  void MarkBlossom(int v, int b, int child) {
+    while (base_[static_cast<size_t>(v)] != b) {
+      inBlossom_[static_cast<size_t>(base_[static_cast<size_t>(v)])] = 1;
+      inBlossom_[static_cast<size_t>(base_[static_cast<size_t>(mate_[static_cast<size_t>(v)])])] = 1;
+      parent_[static_cast<size_t>(v)] = child;
+      child = mate_[static_cast<size_t>(v)];
+      v = parent_[static_cast<size_t>(mate_[static_cast<size_t>(v)])];
+    }
+  }
+
+  // Breadth-first search for an augmenting path from root; its free end.
+  int FindAugmentingPath(int root) {
+    const size_t n = atoms_.size();
+    used_.assign(n, 0);
+    parent_.assign(n, -1);
+    base_.resize(n);
+    for (size_t i = 0; i < n; ++i) base_[i] = static_cast<int>(i);
+    used_[static_cast<size_t>(root)] = 1;
+    std::vector<int> queue(1, root);
+    for (size_t head = 0; head < queue.size(); ++head) {
+      const int v = queue[head];
+      for (const Edge& e : adj_[static_cast<size_t>(v)]) {
+        const int to = e.to;
+        if (base_[static_cast<size_t>(v)] == base_[static_cast<size_t>(to)] ||
+            mate_[static_cast<size_t>(v)] == to)
+          continue;
+        if (to == root || (mate_[static_cast<size_t>(to)] != -1 &&
+                           parent_[static_cast<size_t>(mate_[static_cast<size_t>(to)])] != -1)) {
+          const int b = CommonBase(v, to);
+          inBlossom_.assign(n, 0);
+          MarkBlossom(v, b, to);
+          MarkBlossom(to, b, v);
+          for (size_t i = 0; i < n; ++i) {
+            if (!inBlossom_[static_cast<size_t>(base_[i])]) continue;
+            base_[i] = b;
+            if (!used_[i]) {
+              used_[i] = 1;
+              queue.push_back(static_cast<int>(i));
+            }
+          }
+        } else if (parent_[static_cast<size_t>(to)] == -1) {
+          parent_[static_cast<size_t>(to)] = v;
+          if (mate_[static_cast<size_t>(to)] == -1) return to;
+          const int next = mate_[static_cast<size_t>(to)];
+          used_[static_cast<size_t>(next)] = 1;
+          queue.push_back(next);
+        }
+      }
+    }
+    return -1;
+  }
+
+  std::vector<QvAtom*> atoms_;
+  std::vector<std::vector<Edge>> adj_;
+  std::vector<int> mate_, parent_, base_;
+  std::vector<char> used_, inBlossom_;
+};
+
+// The pairing walk of expand_kekulize, run with an explicit stack so that a
+// large ring system cannot exhaust the call stack, and with an undo trail in
+// place of whole copies of the states at every step. The walk backtracks, and
+// on some systems (large ones without a Kekule structure in particular) it
+// would take exponential time: it gives up after a number of steps
+// proportional to the square of the system size, restoring every state.
+class KekuleWalk {
+ public:
+  KekuleWalk(std::vector<int>& atomState, std::vector<int>& bondState,
+             std::vector<int>& visited)
+      : st_(atomState), bs_(bondState), vis_(visited) {
+    long members = 0;
+    for (int v : st_) members += (v != -1);
+    budget_ = kBaseSteps + kStepsPerPair * members * members;
+  }
+
+  bool Run(QvAtom* a, QvAtom* b);
+
+ private:
+  enum class Step { kFail, kSucceed, kContinue };
+  struct Frame {
+    QvAtom* a = nullptr;
+    QvAtom* b = nullptr;
+    int bond = 0;
+    int oldA = 0, oldB = 0, oldBond = 0;
+    size_t mark = 0;    // trail size after the step's own changes
+    size_t nbrPos = 0;  // next entry of b's bond list to try
+    int pass = 0;       // 0: first walk of b's neighbours, 1: second walk
+    bool result = true; // result of the last recursion (none yet: success)
+  };
+  struct Change {
+    int* slot;
+    int old;
+  };
+
+  bool InAtoms(const QvAtom* x) const {
+    return x && x->GetIdx() >= 1 && x->GetIdx() < static_cast<int>(st_.size()) &&
+           x->GetIdx() < static_cast<int>(vis_.size());
+  }
+  void Set(std::vector<int>& v, int i, int value) {
+    trail_.push_back({&v[static_cast<size_t>(i)], v[static_cast<size_t>(i)]});
+    v[static_cast<size_t>(i)] = value;
+  }
+  void Undo(size_t mark) {
+    while (trail_.size() > mark) {
+      *trail_.back().slot = trail_.back().old;
+      trail_.pop_back();
+    }
+  }
+  Step Enter(QvAtom* a, QvAtom* b, Frame& f);
+  QvAtom* NextNbr(Frame& f);
+
+  static constexpr long kBaseSteps = 10000;
+  static constexpr long kStepsPerPair = 4;
+
+  std::vector<int>& st_;
+  std::vector<int>& bs_;
+  std::vector<int>& vis_;
+  std::vector<Change> trail_;
+  long budget_ = 0;
+};
+
+KekuleWalk::Step KekuleWalk::Enter(QvAtom* a, QvAtom* b, Frame& f) {
+  QvBond* bond = (InAtoms(a) && InAtoms(b)) ? a->GetBond(b) : nullptr;
+  if (!bond || bond->GetIdx() < 1 || bond->GetIdx() >= static_cast<int>(bs_.size()))
+    return Step::kFail;
+  const int ia = a->GetIdx();
+  const int ib = b->GetIdx();
+  Set(vis_, ia, 1);
+  const int sa = st_[ia];
+  const int sb = st_[ib];
+  f = Frame();
+  f.a = a;
+  f.b = b;
+  f.bond = bond->GetIdx();
+  f.oldA = sa;
+  f.oldB = sb;
+  f.oldBond = bs_[f.bond];
+  const bool aSettled = (sa == 0 || sa == 2);
+  if (sa == 1 && sb == 1) {
+    Set(bs_, f.bond, 2);
+    Set(st_, ia, 0);
+    Set(st_, ib, 0);
+  } else if (aSettled && sb == 1) {
+    // b still needs its partner further on.
+  } else if (sa == 1 && (sb == 0 || sb == 2)) {
+    Set(vis_, ia, 0);
+    return Step::kFail;
+  } else if (aSettled && sb == 0) {
+    Set(vis_, ib, 1);
+    return Step::kSucceed;
+  } else if (aSettled && sb == 2) {
+    // b needs no double bond; it is settled as it is. Two neighbours that
+    // both need none (the ring oxygen and carbonyl carbon of a coumarin)
+    // are as legal as a paired atom next to one.
+    Set(st_, ib, 0);
+  } else {
+    gErrorLog.Throw("expand_kekulize",
+                    "unexpected state:atom " + std::to_string(ia) + " " + std::to_string(sa) +
+                        " atom " + std::to_string(ib) + " " + std::to_string(sb) + "\n",
+                    QvLevel(1));
+    return Step::kFail;
+  }
+  f.mark = trail_.size();
+  return Step::kContinue;
+}
+
+QvAtom* KekuleWalk::NextNbr(Frame& f) {
+  const std::vector<QvBond*>& bonds = f.b->GetBondList();
+  while (f.nbrPos < bonds.size()) {
+    QvBond* bond = bonds[f.nbrPos++];
+    if (bond->GetBO() != kAromaticOrder) continue;
+    QvAtom* c = OtherEnd(bond, f.b);
+    if (!InAtoms(c) || st_[c->GetIdx()] == -1 || vis_[c->GetIdx()]) continue;
+    return c;
+  }
+  return nullptr;
+}
+
+bool KekuleWalk::Run(QvAtom* a, QvAtom* b) {
+  Frame first;
+  const Step s = Enter(a, b, first);
+  if (s != Step::kContinue) return s == Step::kSucceed;
+  std::vector<Frame> frames(1, first);
+  while (true) {
+    Frame& top = frames.back();
+    if (QvAtom* c = NextNbr(top)) {
+      if (--budget_ < 0) {
+        Undo(0);
+        return false;
+      }
+      Frame child;
+      const Step cs = Enter(top.b, c, child);
+      if (cs == Step::kContinue)
+        frames.push_back(child);
+      else
+        top.result = (cs == Step::kSucceed);
+      continue;
+    }
+    // b's neighbours are exhausted for this walk.
+    bool value = top.result;
+    if (top.pass == 0) {
+      if (!top.result) {
+        Undo(top.mark);
+        Set(st_, top.a->GetIdx(), top.oldA);
+        Set(st_, top.b->GetIdx(), top.oldB);
+        Set(bs_, top.bond, top.oldBond);
+        value = false;
+      } else if (st_[top.b->GetIdx()] == 1) {
+        Set(vis_, top.a->GetIdx(), 0);
+        value = false;
+      } else if (top.oldB == 1) {
+        // b has just been settled: neighbours refused while it was unpaired
+        // get a second chance.
+        top.pass = 1;
+        top.nbrPos = 0;
+        top.result = true;
+        continue;
+      } else {
+        value = true;
+      }
+    }
+    frames.pop_back();
+    if (frames.empty()) return value;
+    frames.back().result = value;
+  }
+}
+
+}  // namespace
+
+// ---- ranks ----
+
+int getorden(QvAtom* atom) {
+  if (!atom) return 100;
+  const int z = atom->GetAtomicNum();
+  if (z == 16) return 1;
+  if (z == 8) return 2;
+  if (z == 34 || z == 52) return 3;
+  const int q = atom->GetFormalCharge();
+  if (z == 7) {
+    if (IsAmideLikeNitrogen(atom)) return 4;
+    if (q == 0 && atom->GetValence() == 3) {
+      for (const QvBond* bond : atom->GetBondList()) {
+        const QvAtom* nbr = OtherEnd(bond, atom);
+        if (nbr && nbr->IsTerOxygen()) return 10;
+      }
+      return 5;
+    }
+    if (q == -1) return 6;
+    if (q == 0 && atom->IsInRingSize(5)) return 7;
+    if (q == 0) return 8;
+  }
+  if (z == 6 && q == -1) return 9;
+  return 100;
+}
+
+// ---- the molecule's passes ----
+
+void QvMol::expandcycle(QvAtom* atom, QvBitVec& visited) {
+  FloodSystem(atom, visited, nullptr);
+}
+
+bool QvMol::expand_kekulize(QvAtom* a, QvAtom* b, std::vector<int>& atomState,
+                            std::vector<int>& bondState, std::vector<int>& visited) {
+  KekuleWalk walk(atomState, bondState, visited);
+  return walk.Run(a, b);
+}
+
+bool QvMol::start_kekulize(const std::vector<QvAtom*>& atoms, const std::vector<int>& counts) {
+  if (atoms.empty() || counts.size() != atoms.size()) return false;
+  const size_t atomSlots = static_cast<size_t>(GetNumAtom()) + 1;
+  const size_t bondSlots = static_cast<size_t>(BondCount()) + 1;
+  std::vector<int> initState(atomSlots, -1);
+  for (size_t i = 0; i < atoms.size(); ++i)
+    initState[static_cast<size_t>(atoms[i]->GetIdx())] = (counts[i] == 1) ? 1 : 2;
+
+  std::vector<int> atomState;
+  std::vector<int> bondState(bondSlots, 1);
+  std::vector<int> visited;
+  auto noneLeft = [&atoms, &atomState]() {
+    for (const QvAtom* a : atoms)
+      if (atomState[static_cast<size_t>(a->GetIdx())] == 1) return false;
+    return true;
+  };
+
+  // Whether any placement exists at all; when none does, the walk below
+  // could only fail, after a search that may be very long.
+  std::vector<QvBond*> matched;
+  PairMatcher matcher(atoms, initState);
+  const bool possible = matcher.Match(matched);
+
+  QvAtom* first = atoms.front();
+  bool success = false;
+  for (QvBond* bond : first->GetBondList()) {
+    if (!possible) break;
+    if (bond->GetBO() != kAromaticOrder) continue;
+    QvAtom* nbr = OtherEnd(bond, first);
+    if (!nbr || initState[static_cast<size_t>(nbr->GetIdx())] == -1) continue;
+    atomState = initState;
+    std::fill(bondState.begin(), bondState.end(), 1);
+    visited.assign(atomSlots, 0);
+    expand_kekulize(first, nbr, atomState, bondState, visited);
+    success = noneLeft();
+    if (success) break;
+  }
+  if (possible && !success) {
+    // The walk missed a placement that exists: take the matching's.
+    std::fill(bondState.begin(), bondState.end(), 1);
+    for (QvBond* bond : matched) bondState[static_cast<size_t>(bond->GetIdx())] = 2;
+    success = true;
+  }
+  if (!success)
+    gErrorLog.Throw("start_kekulize", "Kekulize Error for molecule " + GetName() + "\n",
+                    qvWarning);
+
+  int pos = 0;
+  for (QvBond* bond = BeginBond(pos); bond; bond = NextBond(pos)) {
+    const size_t idx = static_cast<size_t>(bond->GetIdx());
+    if (bond->GetBO() != kAromaticOrder || idx >= bondState.size() || bondState[idx] != 2)
+      continue;
+    if (bond->GetBeginAtom()->GetAtomicNum() == 16 && bond->GetEndAtom()->GetAtomicNum() == 16)
+      continue;
+    bond->SetKDouble();
+    bond->SetBO(2);
+  }
+  return success;
+}
+
+void QvMol::NewPerceiveKekuleBonds() {
+  if (HasFlag(QV_MOL_KEKULE)) return;
+  SetFlag(QV_MOL_KEKULE);
+
+  int pos = 0;
+  for (QvBond* bond = BeginBond(pos); bond; bond = NextBond(pos)) {
+    switch (bond->GetBO()) {
+      case 1: bond->SetKSingle(); break;
+      case 2: bond->SetKDouble(); break;
+      case 3: bond->SetKTriple(); break;
+      default: bond->UnsetFlag(QV_BOND_KEKULE_MASK); break;
+    }
+  }
+
+  const int numAtoms = GetNumAtom();
+  QvBitVec processed(numAtoms);
+  std::vector<QvAtom*> system;
+  for (QvAtom* atom = BeginAtom(pos); atom; atom = NextAtom(pos)) {
+    // Every atom with an aromatic bond starts a system, so that a group
+    // outside rings (a carboxylate given with two aromatic bonds) is a
+    // system of one atom resolved by its bond types below.
+    if (processed.Test(atom->GetIdx()) || !HasAromaticBond(atom)) continue;
+    system.clear();
+    FloodSystem(atom, processed, &system);
+    std::sort(system.begin(), system.end(),
+              [](const QvAtom* x, const QvAtom* y) { return x->GetIdx() < y->GetIdx(); });
+
+    if (system.size() < 5) {
+      // Too small for a 4n+2 system: delocalised groups keep the drawn
+      // member of their type ("DB.AR..." double, "SB.AR..." single).
+      for (QvAtom* member : system) {
+        for (QvBond* bond : member->GetBondList()) {
+          const std::string& type = bond->GetType();
+          if (type.compare(0, 5, "DB.AR") == 0) {
+            bond->SetKDouble();
+            bond->SetBO(2);
+          } else if (type.compare(0, 5, "SB.AR") == 0) {
+            bond->SetKSingle();
+            bond->SetBO(1);
+          }
+        }
+      }
+      continue;
+    }
+
+    std::vector<int> counts(system.size(), 1);
+    for (size_t i = 0; i < system.size(); ++i) {
+      QvAtom* member = system[i];
+      for (QvBond* bond : member->GetBondList()) {
+        if (bond->GetBO() != 2) continue;
+        QvAtom* nbr = OtherEnd(bond, member);
+        if (member->GetAtomicNum() == 7 && nbr && nbr->GetAtomicNum() == 8 &&
+            member->GetFormalCharge() == 0 && nbr->GetFormalCharge() == 0) {
+          // An N-oxide drawn as N=O: charge-separated, single bond.
+          member->SetFormalCharge(1);
+          nbr->SetFormalCharge(-1);
+          bond->SetKSingle();
+          bond->SetBO(1);
+        } else if (member->GetAtomicNum() == 6 || member->GetAtomicNum() == 7) {
+          counts[i] = 0;
+        }
+      }
+    }
+    int sum = 0;
+    for (int c : counts) sum += c;
+    const std::vector<int> saved = counts;
+
+    int n = 1;
+    while (4 * n + 2 - sum < 0) ++n;
+    int missing = 4 * n + 2 - sum;
+    while (missing > 0) {
+      const int best = BestRankedAtom(system, counts);
+      if (best < 0) break;
+      counts[static_cast<size_t>(best)] = 2;
+      --missing;
+    }
+    if (missing != 0) {
+      gErrorLog.Throw("NewPerceiveKekuleBonds",
+                      "Kekulize: Huckel rule not satisfied for molecule " + GetName() + "\n",
+                      qvWarning);
+      counts = saved;
+      if (sum % 2 != 0) {
+        const int best = BestRankedAtom(system, counts);
+        if (best < 0) {
+          gErrorLog.Throw("NewPerceiveKekuleBonds",
+                          "Kekulize: Cannot get an even number of electron for molecule " +
+                              GetName() + "\n",
+                          qvWarning);
+          break;
+        }
+        counts[static_cast<size_t>(best)] = 2;
+      }
+    }
+    start_kekulize(system, counts);
+  }
+
+  // Whatever is left aromatic inside rings ends as single.
+  for (QvBond* bond = BeginBond(pos); bond; bond = NextBond(pos)) {
+    if (bond->GetBO() == kAromaticOrder && bond->IsInRing()) {
+      bond->SetKSingle();
+      bond->SetBO(1);
+    }
+  }
+}
+
+void QvMol::Kekulize() {
+  int pos = 0;
+  for (QvBond* bond = BeginBond(pos); bond; bond = NextBond(pos)) {
+    if (bond->IsKSingle())
+      bond->SetBO(1);
+    else if (bond->IsKDouble())
+      bond->SetBO(2);
+    else if (bond->IsKTriple())
+      bond->SetBO(3);
+  }
+}
