@@ -476,6 +476,28 @@ TEST(SmartsMatch, ChiralityFilterKeepsOneHandedness) {
   EXPECT_EQ(Filtered("F[C@](Cl)(Br)I", *right).size(), other.size());
 }
 
+TEST(SmartsMatch, ChiralPatternsOnThreeDimensionalMolecules) {
+  auto left = BuildSmartsMol(Tetrahedral(1.0), true);
+  auto right = BuildSmartsMol(Tetrahedral(-1.0), true);
+  for (QvMol* mol : {left.get(), right.get()}) {
+    ASSERT_TRUE(mol->Has3D());
+    mol->GetAtom(1)->SetFlag(QV_ATOM_CHIRAL | QV_ATOM_CLOCKWISE | QV_ATOM_ANTICLOCKWISE);
+  }
+  // Match applies the filter itself: the same survivors as the filter alone.
+  EXPECT_EQ(MatchAll("[C@](*)(*)*", *left), Filtered("[C@](*)(*)*", *left));
+  EXPECT_EQ(MatchAll("[C@](*)(*)*", *left).size(), 12u);
+  // Single mode with a chiral pattern: the first survivor.
+  EXPECT_EQ(MatchAll("[C@](*)(*)*", *left, true),
+            Matches{Filtered("[C@](*)(*)*", *left).front()});
+  // Only one hand keeps the one ordering F, Cl, Br (torsion F-C-Cl-Br is
+  // +120 degrees on the left-hand molecule).
+  EXPECT_EQ(MatchAll("F[C@](Cl)(Br)I", *left).size(), 1u);
+  EXPECT_EQ(MatchAll("F[C@](Cl)(Br)I", *right).size(), 0u);
+  // Inside a recursive pattern the filter applies as well.
+  EXPECT_EQ(MatchAll("[$(F[C@](Cl)(Br)I)]", *left), (Matches{{2}}));
+  EXPECT_EQ(MatchAll("[$(F[C@](Cl)(Br)I)]", *right), Matches{});
+}
+
 TEST(SmartsMatch, MatchesSMARTSOnAFreeAtomIsFalseWithoutParsing) {
   QvAtom atom;
   atom.SetAtomicNum(6);
