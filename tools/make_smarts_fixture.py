@@ -21,7 +21,7 @@ Status:
              perceived by the toolkit;
   pending    equal counts are required when aromaticity and hydrogen counts
              are given with the molecule; with the toolkit's own perception
-             the row waits for the passes named in the reason;
+             the row waits for the pass named in the reason;
   exception  the definitions differ on purpose (reason given); not compared.
 """
 import os
@@ -68,8 +68,6 @@ MOLECULES = [
 ]
 
 AROMATICITY = "needs aromaticity perception (aromatic/aliphatic atoms or bonds)"
-HYDROGENS = "needs implicit-hydrogen perception (hydrogen counts, connectivity X)"
-BOTH = AROMATICITY + "; " + HYDROGENS
 
 # (pattern, pattern for RDKit or None for the same text, status, reason)
 PATTERNS = [
@@ -99,14 +97,14 @@ PATTERNS = [
     ("[#6]@[#6]", None, "ok", ""),
     ("[D1]", None, "ok", ""),
     ("[D3]", None, "ok", ""),
-    ("[X4]", None, "pending", HYDROGENS),
+    ("[X4]", None, "ok", ""),
     ("[X0]", None, "exception",
      "X0 is read as X1 here (an atom with no neighbour at all then never matches); RDKit "
      "reads X0 as no connections"),
-    ("[#6H3]", None, "pending", HYDROGENS),
-    ("[#8H1]", None, "pending", HYDROGENS),
-    ("[H0]", None, "pending", HYDROGENS),
-    ("[#6;h3]", None, "pending", HYDROGENS),
+    ("[#6H3]", None, "ok", ""),
+    ("[#8H1]", None, "ok", ""),
+    ("[H0]", None, "ok", ""),
+    ("[#6;h3]", None, "ok", ""),
     ("[v4]", None, "exception",
      "RDKit's v counts hydrogens too; here v is the sum of the explicit bond orders "
      "(aromatic bonds 1.5, rounded down)"),
@@ -115,16 +113,16 @@ PATTERNS = [
     ("[#6]=[#6]", None, "pending", AROMATICITY),
     ("[#6]#[#7]", None, "ok", ""),
     ("[#6]=[#8]", None, "ok", ""),
-    ("C(=O)[OH]", None, "pending", BOTH),
+    ("C(=O)[OH]", None, "ok", ""),
     ("C(=O)[O-]", None, "ok", ""),
-    ("[NX3][CX3]=[OX1]", None, "pending", BOTH),
+    ("[NX3][CX3]=[OX1]", None, "pending", AROMATICITY),
     ("[#15](~[#8])(~[#8])(~[#8])~[#8]", None, "ok", ""),
     ("*1**1", None, "ok", ""),
     ("[#6]1~[#6]~[#6]~[#6]~[#6]~[#6]~1", None, "ok", ""),
     ("c1ccccc1", None, "pending", AROMATICITY),
     ("[$(C=O)]", None, "pending", AROMATICITY),
     ("[$([#7]~[#6]=[#8])]", None, "ok", ""),
-    ("[#6;$([#6]-[#8;H1])]", None, "pending", HYDROGENS),
+    ("[#6;$([#6]-[#8;H1])]", None, "ok", ""),
     ("[$(*~[#7])]~[#6]", None, "ok", ""),
     ("[$([#6]~[#8]),$([#6]~[#7])]", None, "ok", ""),
     ("[#6;R;$([#6]~[#8])]", None, "ok", ""),

@@ -83,8 +83,8 @@ TEST(SmartsRDKit, CountsWithAromaticityAndHydrogensGiven) {
 }
 
 // Only atoms, charges, isotopes and Kekule bonds come with the molecules; the
-// toolkit perceives the rest. Rows marked pending wait for the aromaticity
-// and implicit-hydrogen passes (the fixture names which).
+// toolkit perceives the rest. Rows marked pending wait for the pass their
+// reason names (aromaticity).
 TEST(SmartsRDKit, CountsWithTheToolkitsOwnPerception) {
   ASSERT_EQ(Fixture().error, "");
   EXPECT_GT(CompareRows(false, {"ok"}), 0);
@@ -92,7 +92,7 @@ TEST(SmartsRDKit, CountsWithTheToolkitsOwnPerception) {
   for (const auto& row : Fixture().rows) pending += row.status == "pending";
   if (pending > 0) {
     std::cout << "[ NOTE     ] " << pending
-              << " rows wait for aromaticity or implicit-hydrogen perception\n";
+              << " rows wait for aromaticity perception\n";
   }
 }
 
