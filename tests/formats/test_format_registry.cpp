@@ -81,6 +81,7 @@ TEST(FormatRegistryDeathTest, EntryWithoutFormatIsUnsupported) {
   RegisterFormat("qvnull", nullptr);
   EXPECT_EQ(FormatsMap().count("QVNULL"), 1u);
   EXPECT_EXIT(GetFormat("qvnull"), ::testing::ExitedWithCode(1), UnsupportedFrom("GetFormat"));
+  FormatsMap().erase("qvnull");  // later tests see the registry as the library left it
 }
 
 // Every format instance of the library registers itself at start-up; the

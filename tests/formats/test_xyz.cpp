@@ -66,6 +66,15 @@ ReadResult ReadText(QvMol& mol, const std::string& text) {
   return {ok, capture.str()};
 }
 
+// Reads `text` into `mol` and checks the outcome: true with nothing logged,
+// or false with exactly the `warning` block; `atoms` atoms in the molecule.
+void ExpectReadOutcome(QvMol& mol, const std::string& text, const char* warning, int atoms) {
+  const ReadResult r = ReadText(mol, text);
+  EXPECT_EQ(r.ok, warning == nullptr);
+  EXPECT_EQ(r.log, warning ? ReadWarning(warning) : "");
+  EXPECT_EQ(mol.GetNumAtom(), atoms);
+}
+
 // A water molecule (O-H 0.9572, H-O-H 104.52 degrees) and one chlorine.
 const char kThreeAtoms[] =
     "3\n"
@@ -177,10 +186,7 @@ TEST(XYZRead, MissingLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QvMol mol;
-    const ReadResult r = ReadText(mol, c.text);
-    EXPECT_EQ(r.ok, c.warning == nullptr);
-    EXPECT_EQ(r.log, c.warning ? ReadWarning(c.warning) : "");
-    EXPECT_EQ(mol.GetNumAtom(), c.atomsKept);
+    ExpectReadOutcome(mol, c.text, c.warning, c.atomsKept);
   }
 }
 
@@ -225,10 +231,73 @@ TEST(XYZRead, FieldCountWarningWithCrLf) {
 TEST(XYZRead, NonNumericCoordinatesAreZero) {
   // atof semantics: the longest numeric prefix, 0 when there is none.
   QvMol mol;
-  const ReadResult r = ReadText(mol, "2\nt\nC x 1.5abc -y\nO 1e1 .25 -3.\n");
+  // C's strtod also takes a sign and hexadecimal text: 0x10 is 16.
+  const ReadResult r = ReadText(mol, "3\nt\nC x 1.5abc -y\nO 1e1 .25 -3.\nN 0x10 +7 1e-1x\n");
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.log, "");
-  ExpectAtoms(mol, {{6, 0.0, 1.5, 0.0}, {8, 10.0, 0.25, -3.0}});
+  ExpectAtoms(mol, {{6, 0.0, 1.5, 0.0}, {8, 10.0, 0.25, -3.0}, {7, 16.0, 7.0, 0.1}});
+}
+
+TEST(XYZRead, TitleTrimmedOfBlanksTabsAndLineEndsOnly) {
+  // Vertical tab and form feed are not among the trimmed characters.
+  const struct {
+    std::string title;
+    std::string name;
+  } cases[] = {
+      {" \t name with  blanks \t ", "name with  blanks"},
+      {"\r\tx\r", "x"},
+      {"\vx\f", "\vx\f"},
+      {" \v ", "\v"},
+      {" \t ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QvMol mol;
+    ExpectReadOutcome(mol, "1\n" + c.title + "\nC 0 0 0\n", nullptr, 1);
+    EXPECT_EQ(mol.GetName(), c.name);
+  }
+}
+
+TEST(XYZRead, FieldsSeparatedByBlanksTabsAndCarriageReturnsOnly) {
+  {
+    QvMol mol;
+    ExpectReadOutcome(mol, "1\nt\n\tC\r1 \t2\r\r3 \n", nullptr, 1);
+    ExpectAtoms(mol, {{6, 1, 2, 3}});
+  }
+  // A vertical tab or a form feed does not separate: three fields here.
+  for (const std::string line : {"C\v1 2 3", "C 1\f2 3"}) {
+    SCOPED_TRACE(line);
+    QvMol mol;
+    const ReadResult r = ReadText(mol, "1\nt\n" + line + "\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.log, FieldCountWarning(line, 3));
+  }
+}
+
+TEST(XYZRead, EmptyLineSkippingStopsAtAFailedRead) {
+  // After the atoms, a line starting with a carriage return is discarded like
+  // an empty one; an overlong one fails and ends the skipping, the molecule
+  // still being read. The failed stream then has no first line to give.
+  std::istringstream in("1\nt\nC 0 0 0\n\n\r" + std::string(1100, 'x') + "\n1\nu\nO 0 0 0\n");
+  qvtest::LogCapture capture;
+  QvMol first, second;
+  EXPECT_TRUE(theXYZFormat.ReadMolecule(first, in));
+  EXPECT_EQ(capture.str(), "");
+  ExpectAtoms(first, {{6, 0, 0, 0}});
+  EXPECT_FALSE(theXYZFormat.ReadMolecule(second, in));
+  EXPECT_EQ(capture.str(), ReadWarning(kFirstLineWarning));
+  EXPECT_TRUE(second.IsEmpty());
+}
+
+TEST(XYZRead, LineStartingWithCarriageReturnAfterTheAtomsIsDiscarded) {
+  // The next character is a carriage return, so the whole line goes, even
+  // with text after it: the second molecule's count line is lost with it.
+  std::istringstream in("1\nt\nC 0 0 0\n\r2\nu\nO 0 0 0\n");
+  qvtest::LogCapture capture;
+  QvMol first, second;
+  EXPECT_TRUE(theXYZFormat.ReadMolecule(first, in));
+  EXPECT_FALSE(theXYZFormat.ReadMolecule(second, in));
+  EXPECT_EQ(capture.str(), ReadWarning(kCountWarning)) << "\"u\" is taken as the count line";
 }
 
 TEST(XYZRead, TwoMoleculesByTwoCalls) {
@@ -295,10 +364,7 @@ TEST(XYZRead, LinesOfTheBufferSizeOrLonger) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QvMol mol;
-    const ReadResult r = ReadText(mol, c.text);
-    EXPECT_EQ(r.ok, c.warning == nullptr);
-    EXPECT_EQ(r.log, c.warning ? ReadWarning(c.warning) : "");
-    EXPECT_EQ(mol.GetNumAtom(), c.atoms);
+    ExpectReadOutcome(mol, c.text, c.warning, c.atoms);
     if (!c.warning) {
       EXPECT_EQ(mol.GetName(), std::string(1000, 'a'));
     }
