@@ -24,7 +24,7 @@ void axis_bounds(const std::vector<double>& v, double& lo, double& hi) {
 
 AxisRange::AxisRange(const std::vector<double>& axis)
     : axis_(axis.data()), n_(static_cast<int>(axis.size())) {
-  uniform_ = n_ > 0;
+  uniform_ = n_ > 0 && std::fabs(axis[0]) + n_ * kGridSpacing < 1099511627776.0;  // 2^40
   for (int i = 0; i < n_ && uniform_; ++i)
     uniform_ = axis[i] == axis[0] + static_cast<double>(i) * -kGridSpacing;
 }

@@ -60,9 +60,11 @@ std::vector<int> select_candidates(const ProbeGrid& grid, double cutoff);
 class AxisRange {
  public:
   explicit AxisRange(const std::vector<double>& axis);
-  // [first, last] of the indices whose coordinate lies in [lo, hi]; empty
-  // (first > last) when none does or a bound is NaN. Found by arithmetic on
-  // the grid's own uniform axes, by binary search on any other.
+  // [first, last] covering every index whose coordinate lies in [lo, hi]:
+  // on the grid's own uniform axes by arithmetic, which may take an index
+  // or two more at either end (callers test every point exactly), on any
+  // other axis by binary search. Empty (first > last) when a bound is NaN
+  // or lo > hi.
   void Find(double lo, double hi, int& first, int& last) const {
     if (!(lo <= hi) || n_ == 0) {
       first = 0;
@@ -73,25 +75,28 @@ class AxisRange {
       Search(lo, hi, first, last);
       return;
     }
-    // axis[i] = axis[0] - 0.5 i: i from about (axis[0] - hi) / 0.5 to
-    // (axis[0] - lo) / 0.5, clamped before any integer conversion, then
-    // moved onto the exact ends by comparing with the axis itself (rounding
-    // leaves the estimate at most an index off).
+    // axis[i] = axis[0] - 0.5 i, so the indices run from about
+    // (axis[0] - hi) / 0.5 to (axis[0] - lo) / 0.5; clamped before any
+    // integer conversion, and widened by one for the rounding of both.
     const double f = std::clamp((axis_[0] - hi) / kGridSpacing, -1.0, n_ + 0.0);
     const double l = std::clamp((axis_[0] - lo) / kGridSpacing, -1.0, n_ + 0.0);
-    first = std::clamp(static_cast<int>(f), 0, n_ - 1);  // trunc: floor for f >= 0
-    last = std::clamp(static_cast<int>(l), 0, n_ - 1);
-    while (first > 0 && axis_[first - 1] <= hi) --first;
-    while (first < n_ && axis_[first] > hi) ++first;
-    while (last + 1 < n_ && axis_[last + 1] >= lo) ++last;
-    while (last >= 0 && axis_[last] < lo) --last;
+    first = std::max(-FloorSmall(-f) - 1, 0);  // ceil(f) - 1
+    last = std::min(FloorSmall(l) + 1, n_ - 1);
   }
 
  private:
+  // Whole number at or below v, for v within int range (floor without a
+  // library call, which it is without SSE4.1).
+  static int FloorSmall(double v) {
+    const int t = static_cast<int>(v);
+    return t > v ? t - 1 : t;
+  }
   void Search(double lo, double hi, int& first, int& last) const;
 
   const double* axis_;
   int n_;
+  // Built as axis[0] + i * -0.5 and small enough (below 2^40 in magnitude)
+  // that the arithmetic above is off by far less than an index.
   bool uniform_;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -106,6 +107,45 @@ TEST(WriteGridText, DefaultStreamFormatting) {
              << grid.score[p] << "\n";
   EXPECT_EQ(out.str(), expected.str());
   EXPECT_EQ(out.str(), "0 12.5  -3.25  0.5  1.23457e+06\n1 12.5  -3.25  0  -0.000123457\n");
+}
+
+TEST(AxisRange, CoversEveryIndexInTheInterval) {
+  // A grid axis (uniform, from build_probe_grid), a hand-made axis 0.4 apart
+  // and a far-away uniform one; the exact index set comes from a scan.
+  ProbeGrid grid;
+  ASSERT_EQ(build_probe_grid({3.3, -1.7}, {0, 0}, {0, 0}, 2.5, grid), GridStatus::kOk);
+  std::vector<double> far;
+  for (int i = 0; i < 40; ++i) far.push_back(3e12 + static_cast<double>(i) * -0.5);
+  const std::vector<std::vector<double>> axes = {grid.xs, {1.2, 0.8, 0.4, 0.0, -0.4}, far};
+  std::mt19937 rng(5);
+  for (std::size_t a = 0; a < axes.size(); ++a) {
+    const std::vector<double>& axis = axes[a];
+    const AxisRange range(axis);
+    std::uniform_real_distribution<double> pick(axis.back() - 2.0, axis.front() + 2.0);
+    for (int n = 0; n < 2000; ++n) {
+      double lo = pick(rng), hi = pick(rng);
+      if (n % 3 == 0) lo = axis[n % axis.size()];  // bounds on coordinates
+      if (n % 5 == 0) hi = axis[(n / 5) % axis.size()];
+      int first, last;
+      range.Find(lo, hi, first, last);
+      int exactFirst = static_cast<int>(axis.size()), exactLast = -1;
+      for (int i = 0; i < static_cast<int>(axis.size()); ++i)
+        if (axis[i] >= lo && axis[i] <= hi) {
+          exactFirst = std::min(exactFirst, i);
+          exactLast = std::max(exactLast, i);
+        }
+      SCOPED_TRACE("axis " + std::to_string(a) + " [" + std::to_string(lo) + ", " +
+                   std::to_string(hi) + "]");
+      if (exactLast < 0) continue;  // nothing to cover
+      ASSERT_LE(first, exactFirst);
+      ASSERT_GE(last, exactLast);
+      ASSERT_GE(first, exactFirst - 2);
+      ASSERT_LE(last, exactLast + 2);
+    }
+    int first, last;
+    range.Find(1.0, std::numeric_limits<double>::quiet_NaN(), first, last);
+    EXPECT_GT(first, last);
+  }
 }
 
 }  // namespace
