@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DataDirFixture.h"
 #include "data/QvData.h"
@@ -24,6 +25,27 @@ TEST(RefBondLengthTable, DefaultPairsInEitherOrder) {
     EXPECT_DOUBLE_EQ(gRBLTable.GetRefBondLength(c.z1, c.z2), c.length);
   }
   EXPECT_EQ(gRBLTable.GetSize(), 28);
+}
+
+TEST(RefBondLengthTable, EveryReferencePairInBothOrders) {
+  // The 28 reference rows (Z1 Z2 length), smaller number first.
+  struct Row {
+    int z1, z2;
+    double length;
+  };
+  const Row rows[] = {
+      {6, 6, 1.54},   {6, 7, 1.47},   {6, 8, 1.43},   {6, 14, 1.86},  {6, 15, 1.85},
+      {6, 16, 1.75},  {6, 34, 1.97},  {7, 7, 1.45},   {7, 8, 1.43},   {7, 14, 1.75},
+      {7, 15, 1.68},  {7, 16, 1.76},  {7, 34, 1.85},  {8, 8, 1.47},   {8, 14, 1.63},
+      {8, 15, 1.57},  {8, 16, 1.57},  {8, 34, 1.97},  {14, 14, 2.36}, {14, 15, 2.26},
+      {14, 16, 2.15}, {14, 34, 2.42}, {15, 15, 2.26}, {15, 16, 2.07}, {15, 34, 2.27},
+      {16, 16, 2.05}, {16, 34, 2.19}, {34, 34, 2.34},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.z1) + "-" + std::to_string(r.z2));
+    EXPECT_DOUBLE_EQ(gRBLTable.GetRefBondLength(r.z1, r.z2), r.length);
+    EXPECT_DOUBLE_EQ(gRBLTable.GetRefBondLength(r.z2, r.z1), r.length);
+  }
 }
 
 TEST(RefBondLengthTable, LineParsing) {
@@ -77,6 +99,57 @@ TEST(FFVDWTable, DefaultsAndNeutralValues) {
     EXPECT_DOUBLE_EQ(gFFVDWTable.GetVDWEpsilon(c.type), c.epsilon);
   }
   // 103 rows; the bare C, N, O, P and S rows come twice.
+  EXPECT_EQ(gFFVDWTable.GetSize(), 98);
+}
+
+TEST(FFVDWTable, EveryReferenceTypeByGroup) {
+  // The reference rows, grouped by their shared radius / well depth.
+  struct Group {
+    std::vector<std::string> types;
+    double radius, epsilon;
+  };
+  const Group groups[] = {
+      {{"C.CN", "C.CNN", "C.CO2", "C.Ng+", "C.3", "C.2", "C.1", "C.ar", "C+", "C-", "C"}, 1.7, 0.107},
+      {{"N.CN", "N+.NNN", "N-.NNN", "N.NNN", "N+.CNN", "N-.CNN", "N.NOx", "N.NO2", "N.NO", "N.Pam",
+        "N.Sam", "N.Ng+", "N.3", "N.2", "N.1", "N.ar", "N.am", "N.pl3", "N+", "N-", "N.4+", "N.2+", "N"},
+       1.55, 0.095},
+      {{"O.CO2", "O.NOx", "O.NO2", "O.NO", "O.PO", "O.PO2", "O.PO3", "O.SO", "O.SO2", "O.SO3", "O.3",
+        "O.2", "O.co2", "O.ar", "O+", "O-", "O.3+", "O.2+", "O"},
+       1.52, 0.116},
+      {{"P.PO", "P.PO2", "P.PO3", "P.3", "P"}, 1.8, 0.314},
+      {{"S.SO", "S.SO2", "S.SO3"}, 1.7, 0.314},
+      {{"S.3", "S.2", "S.ar", "S+", "S-", "S.3+", "S.2+", "S"}, 1.8, 0.314},
+      {{"H+", "H", "D", "T"}, 1.5, 0.042},
+      {{"F-", "F"}, 1.47, 0.109},
+      {{"Cl-", "Cl"}, 1.75, 0.314},
+      {{"Br-", "Br"}, 1.85, 0.434},
+      {{"I-", "I"}, 1.98, 0.623},
+      {{"Si"}, 2.1, 0.042},
+      {{"Li", "Na", "K"}, 1.2, 0.4},
+      {{"Ca"}, 1.2, 0.6},
+      {{"Mg"}, 0.961, 0.1},
+      {{"Al"}, 1.2, 0.042},
+      {{"Se"}, 2.124, 0.1},
+      {{"Fe"}, 1.844, 0.1},
+      {{"Mn"}, 1.9, 0.1},
+      {{"Zn", "Cu"}, 1.676, 0.1},
+      {{"Sn"}, 2.459, 0.1},
+      {{"Mo"}, 1.844, 0.1},
+      {{"Co"}, 1.732, 0.1},
+      {{"Cr"}, 1.9, 0.1},
+      {{"ANY"}, 1.7, 0.107},
+  };
+  size_t count = 0;
+  for (const auto& g : groups) {
+    for (const auto& type : g.types) {
+      SCOPED_TRACE(type);
+      EXPECT_DOUBLE_EQ(gFFVDWTable.GetVDWRadius(type), g.radius);
+      EXPECT_DOUBLE_EQ(gFFVDWTable.GetVDWEpsilon(type), g.epsilon);
+      ++count;
+    }
+  }
+  // Every distinct type of the table is one of these.
+  EXPECT_EQ(count, 98u);
   EXPECT_EQ(gFFVDWTable.GetSize(), 98);
 }
 

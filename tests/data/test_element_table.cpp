@@ -1,8 +1,10 @@
 // Element table: default rows, lookups and their neutral results, file
 // loading and line parsing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,23 @@ namespace {
 // Every table here is a fresh object: the global one loads once per process.
 using ElementFileTest = qvtest::DataDirTest;
 
-TEST_F(ElementFileTest, NoDataDirectoryAnswersFromDefaults) {
-  QvElementalTable t;
-  EXPECT_EQ(t.GetNumofElements(), 120);
-  EXPECT_EQ(t.GetSymbol(6), "C");
-  EXPECT_EQ(t.GetSymbol(119), "Lp");
+TEST_F(ElementFileTest, NoDataFileAnswersFromDefaults) {
+  char saved[PATH_MAX];
+  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+  for (bool unset : {true, false}) {
+    // Unset: the current directory (the empty data directory itself) has no
+    // "data" subdirectory. Set: the root's data directory lacks element.txt.
+    SCOPED_TRACE(unset ? "variable unset" : "variable set");
+    if (unset) {
+      ASSERT_EQ(chdir((Root() + "/data").c_str()), 0);
+      unsetenv("Quorvix_HOME");
+    }
+    QvElementalTable t;
+    EXPECT_EQ(t.GetNumofElements(), 120);
+    EXPECT_EQ(t.GetSymbol(6), "C");
+    EXPECT_EQ(t.GetSymbol(119), "Lp");
+    ASSERT_EQ(chdir(saved), 0);
+  }
 }
 
 TEST_F(ElementFileTest, OwnFileIsUsedAloneEvenForRowsItLacks) {
@@ -107,8 +121,8 @@ TEST(ElementLineParsing, SymbolCutAtFourAndNameAt255) {
   EXPECT_EQ(t.GetName(121), std::string(255, 'n'));
 }
 
-// Rows printed in the element table's reference data, compared field by
-// field (expected values as given there).
+// Every row printed in the element table's reference data, compared field
+// by field (expected values as given there).
 TEST(ElementDefaults, ReferenceRowsReadBack) {
   struct Row {
     int z;
@@ -121,9 +135,22 @@ TEST(ElementDefaults, ReferenceRowsReadBack) {
   const Row rows[] = {
       {0, "Xx", 0, 0, 0, 0, 0, 0, 0, 0.07, 0.5, 0.7, "Dummy"},
       {1, "H", 0.23, 1.2, 1, 1.00794, 2.2, 13.5984, 0.75420375, 1, 1, 1, "Hydrogen"},
+      {5, "B", 0.83, 1.8, 3, 10.811, 2.04, 8.298, 0.279723, 1, 0.71, 0.71, "Boron"},
+      {6, "C", 0.68, 1.7, 4, 12.0107, 2.55, 11.2603, 1.262118, 0.5, 0.5, 0.5, "Carbon"},
       {7, "N", 0.68, 1.6, 4, 14.0067, 3.04, 14.5341, -0.07, 0.05, 0.05, 1, "Nitrogen"},
+      {8, "O", 0.68, 1.55, 2, 15.9994, 3.44, 13.6181, 1.461112, 1, 0.05, 0.05, "Oxygen"},
       {9, "F", 0.64, 1.5, 1, 18.9984032, 3.98, 17.4228, 3.4011887, 0.7, 1, 1, "Fluorine"},
+      {11, "Na", 0.97, 2.4, 1, 22.98977, 0.93, 5.1391, 0.547926, 0.67, 0.36, 0.95, "Sodium"},
+      {12, "Mg", 1.1, 2.2, 2, 24.305, 1.31, 7.6462, 0, 0.54, 1, 0, "Magnesium"},
+      {14, "Si", 1.2, 2.1, 6, 28.0855, 1.9, 8.1517, 1.389521, 0.5, 0.6, 0.6, "Silicon"},
+      {15, "P", 1.05, 1.95, 5, 30.973761, 2.19, 10.4867, 0.7465, 1, 0.5, 0, "Phosphorus"},
+      {16, "S", 1.02, 1.8, 6, 32.065, 2.58, 10.36, 2.0771029, 1, 1, 0.19, "Sulfur"},
+      {17, "Cl", 0.99, 1.8, 1, 35.453, 3.16, 12.9676, 3.612724, 0.12, 0.94, 0.12, "Chlorine"},
+      {20, "Ca", 0.99, 2.4, 2, 40.078, 1, 6.1132, 0.02455, 0.24, 1, 0, "Calcium"},
       {26, "Fe", 1.34, 2.05, 6, 55.845, 1.83, 7.9024, 0.151, 0.5, 0.48, 0.78, "Iron"},
+      {30, "Zn", 1.45, 2.1, 6, 65.409, 1.65, 9.3942, 0, 0.49, 0.5, 0.69, "Zinc"},
+      {34, "Se", 1.22, 1.9, 2, 78.96, 2.55, 9.7524, 2.02067, 1, 0.63, 0, "Selenium"},
+      {35, "Br", 1.21, 1.9, 1, 79.904, 2.96, 11.8138, 3.363588, 0.65, 0.16, 0.16, "Bromine"},
       {53, "I", 1.4, 2.1, 1, 126.90447, 2.66, 10.4513, 3.059038, 0.58, 0, 0.58, "Iodine"},
       {118, "Uuo", 1.6, 2, 0, 294, 0, 0, 0, 0.99, 0, 0.08, "Ununoctium"},
       {119, "Lp", 0, 0, 0, 0, 0, 0, 0, 0.07, 0.5, 0.7, "LonePair"},

@@ -20,6 +20,7 @@ class RecordingTable : public QvGlobalData {
   RecordingTable(const std::string& fileName, const char* defaultText)
       : QvGlobalData(fileName, defaultText) {}
   void ParseLine(const char* line) override { lines.emplace_back(line); }
+  using QvGlobalData::DataFilePath;
   std::vector<std::string> lines;
 };
 
@@ -103,23 +104,42 @@ TEST_F(GlobalDataTest, VariableIsReadAtFirstLookupNotAtConstruction) {
   EXPECT_EQ(t.lines, (std::vector<std::string>{"from file"}));
 }
 
-TEST_F(GlobalDataTest, UnsetOrEmptyVariableMeansCurrentDirectory) {
+TEST_F(GlobalDataTest, UnsetVariableMeansCurrentDirectory) {
   char saved[PATH_MAX];
   ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
   ASSERT_EQ(chdir(Root().c_str()), 0);
   WriteDataFile("rec.txt", "relative\n");
-  for (bool empty : {false, true}) {
-    SCOPED_TRACE(empty ? "empty" : "unset");
-    if (empty) {
-      setenv("Quorvix_HOME", "", 1);
-    } else {
-      unsetenv("Quorvix_HOME");
-    }
-    RecordingTable t("rec.txt", "default\n");
-    t.Init();
-    EXPECT_EQ(t.lines, (std::vector<std::string>{"relative"}));
-  }
+  unsetenv("Quorvix_HOME");
+  RecordingTable t("rec.txt", "default\n");
+  t.Init();
+  EXPECT_EQ(t.DataFilePath(), "./data/rec.txt");
+  EXPECT_EQ(t.lines, (std::vector<std::string>{"relative"}));
   ASSERT_EQ(chdir(saved), 0);
+}
+
+TEST_F(GlobalDataTest, EmptyVariableIsAnEmptyRoot) {
+  // A set variable replaces the root whatever its value; an empty one puts
+  // the file under "/data/", so the file beside the current directory is not
+  // used and the default text answers.
+  char saved[PATH_MAX];
+  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+  ASSERT_EQ(chdir(Root().c_str()), 0);
+  const std::string name = "qv_rec_only_in_the_current_directory.txt";
+  WriteDataFile(name, "relative\n");
+  setenv("Quorvix_HOME", "", 1);
+  RecordingTable t(name, "default\n");
+  t.Init();
+  EXPECT_EQ(t.DataFilePath(), "/data/" + name);
+  EXPECT_EQ(t.lines, (std::vector<std::string>{"default"}));
+  ASSERT_EQ(chdir(saved), 0);
+}
+
+TEST_F(GlobalDataTest, PathIsRootDataDirectoryAndFileName) {
+  RecordingTable t("element.txt", "x\n");
+  // Before loading the root is the built-in "."; the variable is read by Init.
+  EXPECT_EQ(t.DataFilePath(), "./data/element.txt");
+  t.Init();
+  EXPECT_EQ(t.DataFilePath(), Root() + "/data/element.txt");
 }
 
 TEST_F(GlobalDataTest, LookupFromInsideParseLineDoesNotReload) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,52 @@ TEST(AtomTypeTable, DefaultShape) {
   QvAtomTypeTable t;
   EXPECT_EQ(t.GetNumColumns(), 4);
   EXPECT_EQ(t.GetNumRows(), 150);
+}
+
+// Rows of ShowAtomTypes' output, split at the spaces.
+std::vector<std::vector<std::string>> ShownAtomTypeRows() {
+  std::ostringstream out;
+  std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+  QvAtomTypeTable t;
+  t.ShowAtomTypes();
+  std::cout.rdbuf(saved);
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream cells(line);
+    rows.emplace_back(std::istream_iterator<std::string>(cells), std::istream_iterator<std::string>());
+  }
+  return rows;
+}
+
+TEST(AtomTypeTable, ElementRowsInOrderWithTheirAtomicNumbers) {
+  const auto rows = ShownAtomTypeRows();
+  ASSERT_EQ(rows.size(), 150u);
+  // The last 64 rows: one per symbol in the reference order, the dummy row
+  // (MDL "X") after Cs, the lone pair last.
+  const std::vector<std::string> symbols = {
+      "B",  "Si", "As", "Hal", "Het", "Hev", "Li", "Na", "K",  "Ca", "Mg", "Al", "Se",
+      "Fe", "Mn", "Zn", "Cu",  "Sn",  "Mo",  "Cd", "Co", "Cr", "Cs", "Du", "Eu", "Ga",
+      "Gd", "Ge", "Hf", "Hg",  "Ho",  "In",  "Ir", "Kr", "La", "Lu", "Nb", "Ni", "Os",
+      "Pb", "Pd", "Pr", "Pt",  "Rb",  "Re",  "Rh", "Ru", "Sb", "Sc", "Sm", "Sr", "Ta",
+      "Tb", "Te", "Ti", "Tl",  "U",   "V",   "W",  "Xe", "Y",  "Yb", "Zr", "Lp"};
+  ASSERT_EQ(symbols.size(), 64u);
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    const auto& row = rows[86 + i];
+    SCOPED_TRACE(symbols[i]);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], symbols[i]);
+    EXPECT_EQ(row[1], symbols[i]);
+    EXPECT_EQ(row[2], symbols[i] == "Du" ? "X" : symbols[i]);
+  }
+  // Every row's atomic number is the element table's number for its MDL
+  // symbol (0 for the generic and dummy symbols), the lone pair excepted.
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[0]);
+    ASSERT_EQ(row.size(), 4u);
+    const int expected = row[2] == "Lp" ? 0 : gElementalTable.GetAtomicNum(row[2].c_str());
+    EXPECT_EQ(row[3], std::to_string(expected));
+  }
 }
 
 TEST(BondTypeTable, Translations) {

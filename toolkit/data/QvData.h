@@ -111,6 +111,9 @@ class QvElementalTable : public QvGlobalData {
  private:
   // Loads the table; the row at atomicNum, or null outside the list.
   const QvElement* Row(int atomicNum);
+  // One field of the row at atomicNum; `neutral` outside the list.
+  template <typename T>
+  T Field(int atomicNum, T QvElement::*field, T neutral);
 
   std::vector<std::unique_ptr<QvElement>> _element;
 };

@@ -32,55 +32,46 @@ const QvElementalTable::QvElement* QvElementalTable::Row(int atomicNum) {
   return _element[atomicNum].get();
 }
 
+template <typename T>
+T QvElementalTable::Field(int atomicNum, T QvElement::*field, T neutral) {
+  const QvElement* e = Row(atomicNum);
+  return e ? e->*field : neutral;
+}
+
 int QvElementalTable::GetNumofElements() {
   if (!_init) Init();
   return static_cast<int>(_element.size());
 }
 
 std::string QvElementalTable::GetSymbol(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->symbol : std::string();
+  return Field(atomicNum, &QvElement::symbol, std::string());
 }
 
 std::string QvElementalTable::GetName(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->name : std::string();
+  return Field(atomicNum, &QvElement::name, std::string());
 }
 
 double QvElementalTable::GetCovalentRad(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->covalentRad : 0.0;
+  return Field(atomicNum, &QvElement::covalentRad, 0.0);
 }
 
-double QvElementalTable::GetVdwRad(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->vdwRad : 0.0;
-}
+double QvElementalTable::GetVdwRad(int atomicNum) { return Field(atomicNum, &QvElement::vdwRad, 0.0); }
 
-double QvElementalTable::GetMass(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->mass : 0.0;
-}
+double QvElementalTable::GetMass(int atomicNum) { return Field(atomicNum, &QvElement::mass, 0.0); }
 
 double QvElementalTable::GetElectroNeg(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->electroNeg : 0.0;
+  return Field(atomicNum, &QvElement::electroNeg, 0.0);
 }
 
 double QvElementalTable::GetIonization(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->ionization : 0.0;
+  return Field(atomicNum, &QvElement::ionization, 0.0);
 }
 
 double QvElementalTable::GetElectroAffin(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->electroAffin : 0.0;
+  return Field(atomicNum, &QvElement::electroAffin, 0.0);
 }
 
-int QvElementalTable::GetMaxBond(int atomicNum) {
-  const QvElement* e = Row(atomicNum);
-  return e ? e->maxbonds : 0;
-}
+int QvElementalTable::GetMaxBond(int atomicNum) { return Field(atomicNum, &QvElement::maxbonds, 0); }
 
 std::vector<double> QvElementalTable::GetRGB(int atomicNum) {
   const QvElement* e = Row(atomicNum);

@@ -8,8 +8,8 @@
 // Sources of the element data:
 // - Covalent radius: the bonding radii of the Cambridge Structural Database
 //   (Allen et al.), which pair with the 0.4 A tolerance of the connectivity
-//   test (ionic-size radii for the alkali and alkaline-earth metals, so free
-//   ions stay unbonded). Exceptions: the noble gases take Cordero et al.
+//   test (ionic-size radii for the alkali metals and Ca, Sr, Ba, so free ions
+//   stay unbonded). Exceptions: the noble gases take Cordero et al.
 //   (2008), which keeps xenon and krypton sites in crystal structures
 //   unbonded; beryllium takes Cordero's 0.96 (the Be2+ size, 0.35, would
 //   leave BeF3- without its Be-F bonds); astatine takes Cordero's 1.50; Fr

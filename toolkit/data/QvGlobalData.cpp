@@ -44,10 +44,10 @@ bool QvGlobalData::Init() {
   // Set first, so a lookup made while parsing does not start a second load.
   _init = true;
 
-  // An empty value would turn the path into one under the file-system root;
-  // it is treated like an unset variable.
+  // A set variable names the root, even when its value is empty (the path
+  // then starts at "/data/").
   const char* root = std::getenv(_envvar.c_str());
-  if (root && root[0] != '\0') _dir = root;
+  if (root) _dir = root;
 
   if (ReadFile(DataFilePath())) return true;
   if (_dataptr) {
