@@ -110,7 +110,7 @@ TEST(ErrorLog, FatalAllocationErrorReportsAndReturns) {
   qvtest::LogCapture capture;
   FatalAllocationError("SMARTS buffer");
   EXPECT_EQ(capture.str(), qvtest::LogBlock("  qvFatal:", "FatalAllocationError",
-                                            "Error: Unable to allocateSMARTS buffer"));
+                                            "Error: Unable to allocateSMARTS buffer\n"));
 }
 
 }  // namespace

@@ -96,6 +96,6 @@ void AssertOpenFile(FILE* f, const std::string& name) {
 }
 
 void FatalAllocationError(const char* what) {
-  gErrorLog.Throw("FatalAllocationError", std::string("Error: Unable to allocate") + (what ? what : ""),
-                  qvFatal);
+  gErrorLog.Throw("FatalAllocationError",
+                  std::string("Error: Unable to allocate") + (what ? what : "") + "\n", qvFatal);
 }
