@@ -51,23 +51,48 @@ void row_distances(const double* zs, int n, double az, double dxy, double dmin, 
   for (int t = 0; t < n; ++t) add_pair_term(row[t], r[t], q[t], lookup, [block] { return block; });
 }
 
-// The same for an ordinary table: dmin <= dmax, both finite, and fewer than
-// 2^52 bins. Then r <= dmax makes r finite and q = (r - dmin) / 0.1 at
-// most (dmax - dmin) / 0.1, a whole-number-safe nonnegative quotient once
-// r >= dmin, so add_pair_term's remaining tests reduce to the entry's
-// position in the class block: the same terms with fewer tests. A NaN r
-// fails "r <= dmax" and adds nothing, as it does there.
-[[gnu::noinline]] void add_row_terms_ordinary(double* row, const double* r, const double* q,
-                                              int n, double dmin, double dmax,
-                                              const double* blockValues, std::int64_t count) {
-  for (int t = 0; t < n; ++t) {
-    if (!(r[t] <= dmax)) continue;
-    if (r[t] < dmin) {
-      row[t] += kPmfClashPenalty;
-      continue;
+// The same for an ordinary table (dmin <= dmax, both finite, fewer than
+// 2^31 bins), with the distances computed on the way as row_distances does.
+// Then r <= dmax makes r finite and q = (r - dmin) / 0.1 at most
+// (dmax - dmin) / 0.1, a nonnegative quotient below 2^31 once r >= dmin, so
+// add_pair_term's remaining tests reduce to the entry's position in the
+// class block: the same terms with fewer tests. A NaN r fails "r <= dmax"
+// and adds nothing, as it does there.
+struct OrdinaryRow {
+  double dmin, dmax;
+  const double* blockValues;  // the atom's class block
+  std::int64_t count;         // entries from there to the table's end
+  void Add(double& sum, double r, double q) const {
+    if (!(r <= dmax)) return;
+    if (r < dmin) {
+      sum += kPmfClashPenalty;
+      return;
     }
-    const std::int64_t bin = static_cast<std::int64_t>(q[t]);
-    if (bin < count) row[t] += blockValues[bin];
+    const std::int64_t bin = static_cast<std::int64_t>(q);
+    if (bin < count) sum += blockValues[bin];
+  }
+};
+
+[[gnu::noinline]] void add_row_ordinary(double* row, const double* zs, int n, double az,
+                                        double dxy, const OrdinaryRow& table) {
+  const OrdinaryRow t = table;
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128d vaz = _mm_set1_pd(az), vdxy = _mm_set1_pd(dxy), vdmin = _mm_set1_pd(t.dmin);
+  const __m128d vwidth = _mm_set1_pd(kPmfBinWidth);
+  for (; k + 1 < n; k += 2) {
+    const __m128d dz = _mm_sub_pd(vaz, _mm_loadu_pd(zs + k));
+    const __m128d rr = _mm_sqrt_pd(_mm_add_pd(vdxy, _mm_mul_pd(dz, dz)));
+    const __m128d qq = _mm_div_pd(_mm_sub_pd(rr, vdmin), vwidth);
+    t.Add(row[k], _mm_cvtsd_f64(rr), _mm_cvtsd_f64(qq));
+    t.Add(row[k + 1], _mm_cvtsd_f64(_mm_unpackhi_pd(rr, rr)),
+          _mm_cvtsd_f64(_mm_unpackhi_pd(qq, qq)));
+  }
+#endif
+  for (; k < n; ++k) {
+    const double dz = az - zs[k];
+    const double r = std::sqrt(dxy + dz * dz);
+    t.Add(row[k], r, (r - t.dmin) / kPmfBinWidth);
   }
 }
 
@@ -119,7 +144,7 @@ void score_points_fast(ProbeGrid& grid, ScoringAtoms& atoms, const PmfTable& tab
   // 0, exactly as the plain sum over all atoms builds them (atoms beyond
   // dmax add nothing there either).
   const bool ordinary = std::isfinite(table.dmin) && std::isfinite(table.dmax) &&
-                        table.dmin <= table.dmax && lookup.nbins() < 4503599627370496.0;
+                        table.dmin <= table.dmax && lookup.nbins() < 2147483648.0;
   const std::int64_t tableSize = static_cast<std::int64_t>(table.values.size());
   std::vector<double> sum(grid.size(), 0.0);
   std::vector<double> rowDist, rowBins;  // distances and bin quotients of one row
@@ -158,17 +183,20 @@ void score_points_fast(ProbeGrid& grid, ScoringAtoms& atoms, const PmfTable& tab
           rowDist.resize(n);
           rowBins.resize(n);
         }
+        double* row = &sum[grid.Index(i, j, k0)];
+        if (block != kUnknown && ordinary) {
+          // A class without entries (block -1) still takes the clash penalty.
+          const OrdinaryRow t = {table.dmin, table.dmax,
+                                 table.values.data() + (block < 0 ? 0 : block),
+                                 block < 0 ? 0 : tableSize - block};
+          add_row_ordinary(row, grid.zs.data() + k0, n, az, dxy, t);
+          continue;
+        }
         double* r = rowDist.data();
         double* q = rowBins.data();
         row_distances(grid.zs.data() + k0, n, az, dxy, lookup.dmin(), r, q);
-        double* row = &sum[grid.Index(i, j, k0)];
         if (block == kUnknown) {
           for (int t = 0; t < n; ++t) add_pair_term(row[t], r[t], q[t], lookup, block_of);
-        } else if (ordinary) {
-          // A class without entries (block -1) still takes the clash penalty.
-          const std::int64_t count = block < 0 ? 0 : tableSize - block;
-          add_row_terms_ordinary(row, r, q, n, table.dmin, table.dmax,
-                                 table.values.data() + (block < 0 ? 0 : block), count);
         } else {
           add_row_terms(row, r, q, n, lookup, block);
         }
