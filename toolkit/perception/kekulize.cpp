@@ -273,8 +273,8 @@ class KekuleWalk {
   Step Enter(QvAtom* a, QvAtom* b, Frame& f);
   QvAtom* NextNbr(Frame& f);
 
-  static constexpr long kBaseSteps = 10000;
-  static constexpr long kStepsPerPair = 4;
+  static constexpr long kBaseSteps = 1000;
+  static constexpr long kStepsPerPair = 1;
 
   std::vector<int>& st_;
   std::vector<int>& bs_;
