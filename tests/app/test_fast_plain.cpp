@@ -197,7 +197,8 @@ TEST(FastAgainstPlain, AbsurdTablesAgree) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double bounds[][2] = {{0.0, inf}, {0.0, nan}, {nan, 3.0}, {2.0, 1e300},
-                              {5.0, 1.0}, {-3.0, -1.0}, {0.0, 0.0}, {-1e300, 1e300}};
+                              {5.0, 1.0}, {-3.0, -1.0}, {0.0, 0.0}, {-1e300, 1e300},
+                              {0.0, 1e9}};  // 1e10 bins: past the ordinary-table path
   std::mt19937 rng(99);
   for (const auto& b : bounds) {
     Case c;
