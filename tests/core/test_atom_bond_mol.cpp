@@ -446,6 +446,41 @@ TEST(Atom, MarkedAtomsAnswerWithoutPerception) {
   }
 }
 
+TEST(Atom, PerceivedRingsAreNotAskedAgain) {
+  // A triangle whose owner says ring atoms and bonds are marked although no
+  // mark is set: the accessors trust the owner's bit and answer false.
+  auto mol = qvtest::BuildMol("C C C", "1-2 2-3 3-1");
+  mol->SetFlag(QV_MOL_RING_MARKED);
+  EXPECT_FALSE(mol->GetAtom(1)->IsInRing());
+  EXPECT_FALSE(mol->GetBond(1)->IsInRing());
+  // With the bit clear the pass runs and marks the triangle.
+  mol->UnsetFlag(QV_MOL_RING_MARKED);
+  EXPECT_TRUE(mol->GetAtom(1)->IsInRing());
+  EXPECT_TRUE(mol->GetBond(1)->IsInRing());
+}
+
+TEST(Atom, FormalChargesAreAssignedOnce) {
+  struct Case {
+    const char* name;
+    unsigned long flags;
+    bool typingRuns;
+  };
+  const Case cases[] = {
+      {"setting off", 0, false},
+      {"setting on, not yet assigned", QV_MOL_AUTO_FORMAL_CHARGE, true},
+      {"setting on, already assigned", QV_MOL_AUTO_FORMAL_CHARGE | QV_MOL_FORMAL_CHARGES, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mol = qvtest::BuildMol("N");
+    mol->SetFlag(c.flags);
+    mol->GetAtom(1)->SetFormalCharge(-1);
+    EXPECT_EQ(mol->GetAtom(1)->GetFormalCharge(), -1);
+    EXPECT_EQ(mol->HasFlag(QV_MOL_INTERNAL_TYPES), c.typingRuns);
+    EXPECT_EQ(mol->HasFlag(QV_MOL_FORMAL_CHARGES), (c.flags & QV_MOL_AUTO_FORMAL_CHARGE) != 0);
+  }
+}
+
 TEST(Atom, StoredValuesAfterPerceptionBits) {
   auto mol = qvtest::BuildMol("C");
   mol->SetFlag(QV_MOL_INTERNAL_TYPES | QV_MOL_HYBRIDIZATION | QV_MOL_IMPLICIT_VALENCE |

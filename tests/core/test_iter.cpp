@@ -89,6 +89,15 @@ TEST(ParentChildIter, RingsResiduesAndChains) {
   EXPECT_FALSE(empty);
 }
 
+TEST(ParentChildIter, RingWalkEndsAtFirstEmptySlot) {
+  auto mol = Triangle();
+  mol->GetRingList().push_back(nullptr);
+  mol->GetRingList().push_back(std::make_unique<QvRing>());
+  int rings = 0;
+  for (QvMolRingIter it(*mol); it; ++it) ++rings;
+  EXPECT_EQ(rings, 1);
+}
+
 TEST(ParentChildIter, RingWalkPerceivesRingsFirst) {
   auto mol = qvtest::BuildMol("C C C", "1-2 2-3 3-1");
   ASSERT_FALSE(mol->HasFlag(QV_MOL_SSSR));

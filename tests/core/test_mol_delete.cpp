@@ -2,6 +2,7 @@
 // residues, and the resets of the molecule's flag word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,116 @@ TEST(MolDelete, NullForeignAndOutOfRangeArguments) {
   EXPECT_EQ(mol->GetFlag(), flags);
   EXPECT_EQ(other->GetNumAtom(), 2);
   EXPECT_EQ(other->GetNumBond(), 1);
+}
+
+TEST(MolDelete, BondWithoutEndsIsRefusedBeforeTyping) {
+  // A bond made with NewBond has no atoms: deleting it does nothing at all,
+  // not even the type perception a deletion would otherwise start with.
+  auto mol = qvtest::BuildMol("C C", "1-2");
+  QvBond* unattached = mol->NewBond();
+  const unsigned long flags = mol->GetFlag();
+  EXPECT_FALSE(mol->DeleteBond(unattached));
+  EXPECT_EQ(mol->GetFlag(), flags);
+  EXPECT_FALSE(mol->HasFlag(QV_MOL_INTERNAL_TYPES));
+  EXPECT_EQ(mol->GetBond(2), unattached);
+}
+
+// The four deletion entry points, each removing atom 1 or its bond to atom 2.
+struct DeletionCase {
+  const char* name;
+  bool (*remove)(QvMol&);
+};
+const DeletionCase kDeletions[] = {
+    {"DeleteBond", [](QvMol& m) { return m.DeleteBond(m.GetBond(1, 2)); }},
+    {"DeleteBonds", [](QvMol& m) { return m.DeleteBonds({m.GetBond(1, 2)}); }},
+    {"DeleteAtom", [](QvMol& m) { return m.DeleteAtom(1); }},
+    {"DeleteAtoms", [](QvMol& m) { return m.DeleteAtoms({m.GetAtom(1)}); }},
+};
+
+// Every perception bit of the chain below, ring searches included, plus the
+// automatic formal charge setting.
+constexpr unsigned long kEverything = kPerceived | QV_MOL_RING_MARKED | QV_MOL_SSSR |
+                                      QV_MOL_ALL_RINGS | QV_MOL_FRAGMENTS |
+                                      QV_MOL_AUTO_FORMAL_CHARGE;
+
+TEST(MolDelete, NonSingleBondLeavesExactlyConnectivity) {
+  for (const DeletionCase& c : kDeletions) {
+    SCOPED_TRACE(c.name);
+    auto mol = qvtest::BuildMol("C C C", "1-2:2 2-3");
+    NameAndType(*mol);
+    mol->GetBond(1)->SetType("DB");
+    mol->SetFlag(kEverything);
+    ASSERT_TRUE(c.remove(*mol));
+    // Settings go too: the word is set to the connectivity bit alone.
+    EXPECT_EQ(mol->GetFlag(), QV_MOL_CONNECTIVITY);
+  }
+}
+
+TEST(MolDelete, SingleChainBondKeepsEveryBit) {
+  for (const DeletionCase& c : kDeletions) {
+    SCOPED_TRACE(c.name);
+    auto mol = qvtest::BuildMol("C C C", "1-2 2-3");
+    NameAndType(*mol);
+    mol->SetFlag(kEverything);
+    ASSERT_TRUE(c.remove(*mol));
+    EXPECT_EQ(mol->GetFlag(), kEverything);
+  }
+}
+
+TEST(MolDelete, RingAtomRecomputesTheRings) {
+  // Two triangles sharing atom C (spiro): A-B-C and C-D-E. Deleting A opens
+  // the first; the smallest set is computed again at once and holds C-D-E
+  // alone (hand count), with its ring marks.
+  auto mol = qvtest::BuildMol("C C C C C", "1-2 2-3 3-1 3-4 4-5 5-3");
+  NameAndType(*mol);
+  ASSERT_EQ(mol->GetSSSR().size(), 2u);
+  ASSERT_TRUE(mol->DeleteAtom(1));
+  EXPECT_TRUE(mol->HasFlag(QV_MOL_SSSR));
+  const auto& rings = mol->GetRingList();
+  ASSERT_EQ(rings.size(), 1u);
+  std::string members;
+  for (QvAtom* a : rings[0]->GetAtoms()) members += a->GetName();
+  std::sort(members.begin(), members.end());
+  EXPECT_EQ(members, "CDE");
+  EXPECT_FALSE(mol->GetAtom(1)->IsInRing());  // B
+  for (int i = 2; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(mol->GetAtom(i)->IsInRing());
+  }
+}
+
+TEST(MolDelete, AtomsOfSeveralResidues) {
+  // Residue 1 holds A B C, residue 2 holds D E F; B, D and F go at once.
+  auto mol = qvtest::BuildMol("C C C C C C", "1-2 2-3 3-4 4-5 5-6");
+  NameAndType(*mol);
+  QvResidue* res[2] = {mol->NewResidue(), mol->NewResidue()};
+  for (int i = 1; i <= 6; ++i) {
+    QvAtom* a = mol->GetAtom(i);
+    QvResidue* r = res[(i - 1) / 3];
+    r->AddAtom(a);
+    r->SetSerNum(a, 10 * i);
+    r->SetResAtomName(a, a->GetName() + "X");
+    r->SetHetAtom(a, i % 2 == 1);
+    r->SetOccupancy(a, 0.1 * i);
+    r->SetTempFactor(a, 2.0 * i);
+  }
+  ASSERT_TRUE(mol->DeleteAtoms({mol->GetAtom(6), mol->GetAtom(2), mol->GetAtom(4)}));
+  EXPECT_EQ(Names(*mol), "ACE");
+  ASSERT_EQ(res[0]->GetNumAtoms(), 2);
+  ASSERT_EQ(res[1]->GetNumAtoms(), 1);
+  // Survivors A, C, E were atoms 1, 3, 5: their values followed them.
+  const int oldIndex[] = {1, 3, 5};
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    QvAtom* a = mol->GetAtom(i);
+    QvResidue* r = a->GetResidue();
+    ASSERT_EQ(r, res[i == 3 ? 1 : 0]);
+    EXPECT_EQ(r->GetSerNum(a), 10 * oldIndex[i - 1]);
+    EXPECT_EQ(r->GetResAtomName(a), a->GetName() + "X");
+    EXPECT_TRUE(r->IsHetAtom(a));
+    EXPECT_DOUBLE_EQ(r->GetOccupancy(a), 0.1 * oldIndex[i - 1]);
+    EXPECT_DOUBLE_EQ(r->GetTempFactor(a), 2.0 * oldIndex[i - 1]);
+  }
 }
 
 TEST(MolDelete, BondFreeAtomNeedsNoTyping) {

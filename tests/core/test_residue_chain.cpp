@@ -2,13 +2,26 @@
 // identifiers and the natural amino-acid names.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/QvMol.h"
 #include "support/MolBuilder.h"
 
 namespace {
+
+// The values a new or cleared residue holds, apart from owner and index.
+void ExpectBlankResidue(const QvResidue& r) {
+  EXPECT_EQ(r.GetChain(), nullptr);
+  EXPECT_EQ(r.GetResNum(), 0);
+  EXPECT_EQ(r.GetResName(), "");
+  EXPECT_EQ(r.GetAltLoc(), ' ');
+  EXPECT_EQ(r.GetICode(), ' ');
+  EXPECT_EQ(r.GetSecStruct(), "");
+  EXPECT_EQ(r.GetNumAtoms(), 0);
+}
 
 class ResidueTest : public ::testing::Test {
  protected:
@@ -25,13 +38,7 @@ class ResidueTest : public ::testing::Test {
 TEST_F(ResidueTest, NewResidueDefaults) {
   EXPECT_EQ(res_->GetMol(), mol_.get());
   EXPECT_EQ(res_->GetIdx(), 1);
-  EXPECT_EQ(res_->GetChain(), nullptr);
-  EXPECT_EQ(res_->GetResNum(), 0);
-  EXPECT_EQ(res_->GetResName(), "");
-  EXPECT_EQ(res_->GetAltLoc(), ' ');
-  EXPECT_EQ(res_->GetICode(), ' ');
-  EXPECT_EQ(res_->GetSecStruct(), "");
-  EXPECT_EQ(res_->GetNumAtoms(), 0);
+  ExpectBlankResidue(*res_);
   EXPECT_EQ(mol_->NewResidue()->GetIdx(), 2);
 }
 
@@ -114,6 +121,31 @@ TEST_F(ResidueTest, AnAtomIsListedOnce) {
   EXPECT_EQ(other->GetNumAtoms(), 0);
 }
 
+TEST_F(ResidueTest, RemoveAtomsIfKeepsListsParallel) {
+  // Atoms 1..4 with distinct values; 1 and 3 go in one pass.
+  for (int i = 1; i <= 4; ++i) {
+    res_->AddAtom(Atom(i));
+    res_->SetSerNum(Atom(i), i);
+    res_->SetResAtomName(Atom(i), "N" + std::to_string(i));
+    res_->SetHetAtom(Atom(i), i == 4);
+    res_->SetOccupancy(Atom(i), 0.5 * i);
+    res_->SetTempFactor(Atom(i), 3.0 * i);
+  }
+  res_->RemoveAtomsIf([this](const QvAtom* a) { return a == Atom(1) || a == Atom(3); });
+  EXPECT_EQ(Atom(1)->GetResidue(), nullptr);
+  EXPECT_EQ(Atom(3)->GetResidue(), nullptr);
+  ASSERT_EQ(res_->GetAtoms(), (std::vector<QvAtom*>{Atom(2), Atom(4)}));
+  for (int i : {2, 4}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Atom(i)->GetResidue(), res_);
+    EXPECT_EQ(res_->GetSerNum(Atom(i)), i);
+    EXPECT_EQ(res_->GetResAtomName(Atom(i)), "N" + std::to_string(i));
+    EXPECT_EQ(res_->IsHetAtom(Atom(i)), i == 4);
+    EXPECT_EQ(res_->GetOccupancy(Atom(i)), 0.5 * i);
+    EXPECT_EQ(res_->GetTempFactor(Atom(i)), 3.0 * i);
+  }
+}
+
 TEST_F(ResidueTest, AtomOfNameUsesTheAtomsOwnName) {
   Atom(1)->SetName("N");
   Atom(2)->SetName("CA");
@@ -147,14 +179,8 @@ TEST_F(ResidueTest, ClearResetsEverything) {
   res_->SetFlag(0x4);
   res_->Clear();
   EXPECT_EQ(res_->GetMol(), nullptr);
-  EXPECT_EQ(res_->GetChain(), nullptr);
   EXPECT_EQ(res_->GetIdx(), 0);
-  EXPECT_EQ(res_->GetResNum(), 0);
-  EXPECT_EQ(res_->GetResName(), "");
-  EXPECT_EQ(res_->GetAltLoc(), ' ');
-  EXPECT_EQ(res_->GetICode(), ' ');
-  EXPECT_EQ(res_->GetSecStruct(), "");
-  EXPECT_EQ(res_->GetNumAtoms(), 0);
+  ExpectBlankResidue(*res_);
   EXPECT_FALSE(res_->HasData("SUBST_ID"));
   EXPECT_EQ(res_->GetFlag(), 0u);
   EXPECT_EQ(Atom(1)->GetResidue(), nullptr);  // no link back to an empty residue
@@ -310,6 +336,12 @@ TEST(MolResidues, AccessByIndexAndName) {
   EXPECT_TRUE(mol.GetResOfName("ala").empty());
   EXPECT_TRUE(mol.GetResOfName("AL").empty());
   EXPECT_EQ(mol.GetChain(1), nullptr);
+  mol.NewChain();
+  for (int bad : {0, -1, 2, INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(mol.GetChain(bad), nullptr);
+    if (bad != 2) EXPECT_EQ(mol.GetResidue(bad), nullptr);
+  }
 }
 
 TEST(MolResidues, AddResidueTakesOverTheMembers) {
@@ -332,6 +364,42 @@ TEST(MolResidues, AddResidueTakesOverTheMembers) {
   EXPECT_EQ(scratch.GetNumAtoms(), 0);
   scratch.Clear();
   EXPECT_EQ(mol->GetAtom(2)->GetResName(), "GLY");
+}
+
+TEST(MolResidues, AddResidueOfACopyLeavesOneListingPerAtom) {
+  // A copy of a molecule's residue lists that residue's atoms; adding it
+  // moves them to the new residue, so no residue keeps listing an atom that
+  // points elsewhere (deleting the atom would leave that listing dangling).
+  auto mol = qvtest::BuildMol("N C O");
+  QvResidue* first = mol->NewResidue();
+  for (int i = 1; i <= 3; ++i) first->AddAtom(mol->GetAtom(i));
+  first->SetSerNum(mol->GetAtom(2), 42);
+  QvResidue copy(*first);
+  QvResidue* added = mol->AddResidue(copy);
+  EXPECT_EQ(first->GetNumAtoms(), 0);
+  EXPECT_EQ(copy.GetNumAtoms(), 0);
+  ASSERT_EQ(added->GetNumAtoms(), 3);
+  EXPECT_EQ(added->GetSerNum(mol->GetAtom(2)), 42);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(mol->GetAtom(i)->GetResidue(), added);
+  ASSERT_TRUE(mol->DeleteAtom(2));
+  EXPECT_EQ(added->GetNumAtoms(), 2);
+  EXPECT_EQ(first->GetNumAtoms(), 0);
+}
+
+TEST(MolResidues, DestroyReleasesAtomsItDoesNotOwn) {
+  // A free-standing atom listed in a residue of the molecule outlives it and
+  // is left without a residue.
+  QvAtom loose;
+  {
+    auto mol = qvtest::BuildMol("N C");
+    QvResidue* r = mol->NewResidue();
+    r->AddAtom(mol->GetAtom(1));
+    r->AddAtom(&loose);
+    r->AddAtom(mol->GetAtom(2));
+    mol->Destroy();
+    EXPECT_EQ(loose.GetResidue(), nullptr);
+  }
+  EXPECT_EQ(loose.GetResName(), "");
 }
 
 TEST(MolResidues, AddChainTakesOverTheResidues) {

@@ -70,20 +70,20 @@ bool QvBond::IsInRing() {
   return HasFlag(QV_BOND_RING);
 }
 
-bool QvBond::IsKSingle() {
-  if (NeedsPerception(QV_MOL_KEKULE)) owner_->NewPerceiveKekuleBonds();
-  return HasFlag(QV_BOND_KSINGLE);
+namespace {
+
+// One of the three Kekule marks, after Kekule perception of the owner.
+bool KekuleMark(QvBond& b, unsigned long bit) {
+  QvMol* mol = b.GetMol();
+  if (mol && !mol->HasFlag(QV_MOL_KEKULE)) mol->NewPerceiveKekuleBonds();
+  return b.HasFlag(bit);
 }
 
-bool QvBond::IsKDouble() {
-  if (NeedsPerception(QV_MOL_KEKULE)) owner_->NewPerceiveKekuleBonds();
-  return HasFlag(QV_BOND_KDOUBLE);
-}
+}  // namespace
 
-bool QvBond::IsKTriple() {
-  if (NeedsPerception(QV_MOL_KEKULE)) owner_->NewPerceiveKekuleBonds();
-  return HasFlag(QV_BOND_KTRIPLE);
-}
+bool QvBond::IsKSingle() { return KekuleMark(*this, QV_BOND_KSINGLE); }
+bool QvBond::IsKDouble() { return KekuleMark(*this, QV_BOND_KDOUBLE); }
+bool QvBond::IsKTriple() { return KekuleMark(*this, QV_BOND_KTRIPLE); }
 
 void QvBond::SetTypeFromBO() {
   if (IsAromatic())

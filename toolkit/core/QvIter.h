@@ -70,12 +70,16 @@ struct QvChildAccess<QvResidue, QvAtom>
   static const std::vector<QvAtom*>& List(QvResidue* r) { return r->GetAtoms(); }
 };
 
-// An atom's neighbours; the link is the bond to the current neighbour.
-template <>
-struct QvChildAccess<QvAtom, QvAtom> {
-  using Link = QvBond*;
+// Both walks of an atom go through its bond list.
+struct QvAtomBondListAccess {
   static const std::vector<QvBond*>& List(QvAtom* a) { return a->GetBondList(); }
   static void Prepare(QvAtom*) {}
+};
+
+// An atom's neighbours; the link is the bond to the current neighbour.
+template <>
+struct QvChildAccess<QvAtom, QvAtom> : QvAtomBondListAccess {
+  using Link = QvBond*;
   static QvAtom* ChildOf(QvAtom* a, QvBond* entry) { return entry->GetNbrAtom(a); }
   static Link LinkOf(QvAtom*, const std::vector<QvBond*>& list, std::size_t pos, QvAtom*) {
     return pos < list.size() ? list[pos] : nullptr;
@@ -84,10 +88,8 @@ struct QvChildAccess<QvAtom, QvAtom> {
 
 // An atom's bonds; the link is the atom at the other end of the current bond.
 template <>
-struct QvChildAccess<QvAtom, QvBond> {
+struct QvChildAccess<QvAtom, QvBond> : QvAtomBondListAccess {
   using Link = QvAtom*;
-  static const std::vector<QvBond*>& List(QvAtom* a) { return a->GetBondList(); }
-  static void Prepare(QvAtom*) {}
   static QvBond* ChildOf(QvAtom*, QvBond* entry) { return entry; }
   static Link LinkOf(QvAtom* a, const std::vector<QvBond*>&, std::size_t, QvBond* b) {
     return b ? b->GetNbrAtom(a) : nullptr;

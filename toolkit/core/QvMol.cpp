@@ -14,6 +14,27 @@ auto EntryAt(const List& list, int pos) -> decltype(list[0].get()) {
   return (pos >= 0 && pos < static_cast<int>(list.size())) ? list[pos].get() : nullptr;
 }
 
+// Stores item in the first free slot of a list that grows by 100 slots, as
+// entry count + 1 of mol.
+template <class T>
+T* StoreCounted(std::vector<std::unique_ptr<T>>& list, int& count, std::unique_ptr<T> item,
+                QvMol* mol) {
+  if (count >= static_cast<int>(list.size())) list.resize(count + 100);
+  item->SetMol(mol);
+  item->SetIdx(count + 1);
+  list[count] = std::move(item);
+  return list[count++].get();
+}
+
+// Appends item to a list without spare slots, as its last entry in mol.
+template <class T>
+T* Append(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> item, QvMol* mol) {
+  item->SetMol(mol);
+  item->SetIdx(static_cast<int>(list.size()) + 1);
+  list.push_back(std::move(item));
+  return list.back().get();
+}
+
 }  // namespace
 
 QvMol::~QvMol() {
@@ -26,11 +47,16 @@ QvMol::~QvMol() {
 void QvMol::Destroy() {
   name_.clear();
   numAtoms_ = numBonds_ = numSubs_ = 0;
-  // Atoms leave their residues and chains release their residues, so
-  // residues go last.
+  // The residues let go of their atoms first, one pass each, so that a
+  // molecule with one large residue is not searched atom by atom as its
+  // atoms go. Atoms still leave the residue they point at and chains release
+  // their residues, so residues go last.
+  for (auto& r : residues_)
+    if (r) r->RemoveAtomsIf([](const QvAtom*) { return true; });
   atoms_.clear();
   bonds_.clear();
   rings_.clear();
+  retiredRings_.clear();
   chains_.clear();
   residues_.clear();
 }
@@ -44,19 +70,11 @@ void QvMol::Clear() {
 // ---- adding ----
 
 QvAtom* QvMol::StoreAtom(std::unique_ptr<QvAtom> atom) {
-  if (numAtoms_ >= static_cast<int>(atoms_.size())) atoms_.resize(numAtoms_ + 100);
-  atom->SetMol(this);
-  atom->SetIdx(numAtoms_ + 1);
-  atoms_[numAtoms_] = std::move(atom);
-  return atoms_[numAtoms_++].get();
+  return StoreCounted(atoms_, numAtoms_, std::move(atom), this);
 }
 
 QvBond* QvMol::StoreBond(std::unique_ptr<QvBond> bond) {
-  if (numBonds_ >= static_cast<int>(bonds_.size())) bonds_.resize(numBonds_ + 100);
-  bond->SetMol(this);
-  bond->SetIdx(numBonds_ + 1);
-  bonds_[numBonds_] = std::move(bond);
-  return bonds_[numBonds_++].get();
+  return StoreCounted(bonds_, numBonds_, std::move(bond), this);
 }
 
 QvAtom* QvMol::NewAtom() { return StoreAtom(Allocate<QvAtom>()); }
@@ -97,41 +115,27 @@ QvBond* QvMol::AddBond(const QvBond& b) {
   return AddBond(b.GetBeginAtomIdx(), b.GetEndAtomIdx(), b.GetBO(), b.GetFlag());
 }
 
-QvResidue* QvMol::NewResidue() {
-  residues_.push_back(Allocate<QvResidue>());
-  QvResidue* r = residues_.back().get();
-  r->SetMol(this);
-  r->SetIdx(GetNumRes());
-  return r;
-}
+QvResidue* QvMol::NewResidue() { return Append(residues_, Allocate<QvResidue>(), this); }
 
 QvResidue* QvMol::AddResidue(QvResidue& r) {
-  residues_.push_back(Allocate<QvResidue>(r));
-  QvResidue* copy = residues_.back().get();
-  copy->SetMol(this);
-  copy->SetIdx(GetNumRes());
-  // The atoms now belong to the copy: an atom can be listed by one residue
-  // only, since only that one hears of the atom's deletion.
-  for (QvAtom* a : std::vector<QvAtom*>(r.GetAtoms())) {
+  QvResidue* copy = Append(residues_, Allocate<QvResidue>(r), this);
+  // The atoms now belong to the copy alone: an atom can be listed by one
+  // residue only, since only the one its pointer names hears of its deletion.
+  for (QvAtom* a : std::vector<QvAtom*>(copy->GetAtoms())) {
+    if (!a) continue;
+    QvResidue* previous = a->GetResidue();
+    if (previous && previous != &r && previous != copy) previous->RemoveAtom(a);
     r.RemoveAtom(a);
-    if (a) a->SetResidue(copy);
+    a->SetResidue(copy);
   }
   return copy;
 }
 
-QvChain* QvMol::NewChain() {
-  chains_.push_back(Allocate<QvChain>());
-  QvChain* c = chains_.back().get();
-  c->SetMol(this);
-  c->SetIdx(GetNumChain());
-  return c;
-}
+QvChain* QvMol::NewChain() { return Append(chains_, Allocate<QvChain>(), this); }
 
 QvChain* QvMol::AddChain(QvChain& c) {
-  chains_.push_back(Allocate<QvChain>(c));
-  QvChain* copy = chains_.back().get();
-  copy->SetMol(this);
-  copy->SetIdx(GetNumChain());
+  QvChain* copy = Append(chains_, Allocate<QvChain>(c), this);
+  // The residues move to the copy, so that c may end before the molecule.
   for (QvResidue* r : std::vector<QvResidue*>(c.GetResidues())) {
     c.RemoveResidue(r);
     if (r) r->SetChain(copy);
@@ -184,9 +188,9 @@ QvBond* QvMol::GetBond(const QvAtom* a, const QvAtom* b) const {
 
 QvBond* QvMol::GetBond(int a, int b) const { return GetBond(GetAtom(a), GetAtom(b)); }
 
-QvResidue* QvMol::GetResidue(int i) const { return EntryAt(residues_, i - 1); }
+QvResidue* QvMol::GetResidue(int i) const { return i >= 1 ? EntryAt(residues_, i - 1) : nullptr; }
 
-QvChain* QvMol::GetChain(int i) const { return EntryAt(chains_, i - 1); }
+QvChain* QvMol::GetChain(int i) const { return i >= 1 ? EntryAt(chains_, i - 1) : nullptr; }
 
 int QvMol::GetNumBond() {
   if (!HasFlag(QV_MOL_CONNECTIVITY)) PerceiveInternalAtomBondTypes();

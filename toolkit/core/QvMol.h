@@ -9,6 +9,7 @@
 #define QV_CORE_QVMOL_H
 
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,10 +243,11 @@ class QvMol : public QvBase {
   void PerceiveRECAPBond(bool fullMode);
 
  private:
-  // A new owned object, through the allocation check.
+  // A new owned object, through the allocation check (which ends the
+  // program when memory is exhausted, instead of letting an exception out).
   template <class T, class... Args>
   static std::unique_ptr<T> Allocate(Args&&... args) {
-    T* raw = new T(std::forward<Args>(args)...);
+    T* raw = new (std::nothrow) T(std::forward<Args>(args)...);
     AssertMemAlloc(raw);
     return std::unique_ptr<T>(raw);
   }

@@ -20,6 +20,14 @@ T* MappedOrNull(const std::unordered_map<const T*, T*>& map, T* p) {
   return it == map.end() ? nullptr : it->second;
 }
 
+// Appends a copy to one of mol's owning lists, as an object of mol.
+template <class T>
+T* Adopt(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> copy, QvMol* mol) {
+  copy->SetMol(mol);
+  list.push_back(std::move(copy));
+  return list.back().get();
+}
+
 }  // namespace
 
 void QvMol::Clone(const QvMol& src) {
@@ -36,18 +44,14 @@ void QvMol::Clone(const QvMol& src) {
   std::unordered_map<const QvAtom*, QvAtom*> atomMap;
   int pos = 0;
   for (QvAtom* a = src.BeginAtom(pos); a; a = src.NextAtom(pos)) {
-    atoms_.push_back(Allocate<QvAtom>(*a));
-    QvAtom* copy = atoms_.back().get();
-    copy->SetMol(this);
+    QvAtom* copy = Adopt(atoms_, Allocate<QvAtom>(*a), this);
     copy->SetResidue(nullptr);  // set below from the copied residues
     atomMap[a] = copy;
   }
 
   std::unordered_map<const QvBond*, QvBond*> bondMap;
   for (QvBond* b = src.BeginBond(pos); b; b = src.NextBond(pos)) {
-    bonds_.push_back(Allocate<QvBond>(*b));
-    QvBond* copy = bonds_.back().get();
-    copy->SetMol(this);
+    QvBond* copy = Adopt(bonds_, Allocate<QvBond>(*b), this);
     copy->SetBegin(MappedOrNull(atomMap, b->GetBeginAtom()));
     copy->SetEnd(MappedOrNull(atomMap, b->GetEndAtom()));
     bondMap[b] = copy;
@@ -62,17 +66,13 @@ void QvMol::Clone(const QvMol& src) {
   }
 
   for (QvRing* r = src.BeginRing(pos); r; r = src.NextRing(pos)) {
-    rings_.push_back(Allocate<QvRing>(*r));
-    QvRing* copy = rings_.back().get();
-    copy->SetMol(this);
+    QvRing* copy = Adopt(rings_, Allocate<QvRing>(*r), this);
     copy->MapAtoms([&atomMap](QvAtom* a) { return MappedOrNull(atomMap, a); });
   }
 
   std::unordered_map<const QvResidue*, QvResidue*> residueMap;
   for (QvResidue* r = src.BeginResidue(pos); r; r = src.NextResidue(pos)) {
-    residues_.push_back(Allocate<QvResidue>(*r));
-    QvResidue* copy = residues_.back().get();
-    copy->SetMol(this);
+    QvResidue* copy = Adopt(residues_, Allocate<QvResidue>(*r), this);
     copy->SetChain(nullptr);  // set below from the copied chains
     copy->MapAtoms([&atomMap](QvAtom* a) { return MappedOrNull(atomMap, a); });
     for (QvAtom* a : copy->GetAtoms())
@@ -87,9 +87,7 @@ void QvMol::Clone(const QvMol& src) {
   }
 
   for (QvChain* c = src.BeginChain(pos); c; c = src.NextChain(pos)) {
-    chains_.push_back(Allocate<QvChain>(*c));
-    QvChain* copy = chains_.back().get();
-    copy->SetMol(this);
+    QvChain* copy = Adopt(chains_, Allocate<QvChain>(*c), this);
     copy->MapResidues([&residueMap](QvResidue* r) { return MappedOrNull(residueMap, r); });
     for (QvResidue* r : copy->GetResidues())
       if (r) r->SetChain(copy);

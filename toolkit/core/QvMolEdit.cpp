@@ -43,6 +43,18 @@ std::vector<T*> LiveMembers(const List& list, int count, const std::vector<T*>& 
   return live;
 }
 
+// Erases the entries of `gone` from an owning list, keeping the order of the
+// others; returns how many went.
+template <class T>
+int EraseListed(std::vector<std::unique_ptr<T>>& list, const std::unordered_set<const T*>& gone) {
+  auto tail = std::remove_if(list.begin(), list.end(), [&gone](const std::unique_ptr<T>& p) {
+    return p && gone.count(p.get()) > 0;
+  });
+  const int erased = static_cast<int>(list.end() - tail);
+  list.erase(tail, list.end());
+  return erased;
+}
+
 }  // namespace
 
 void QvMol::UnlinkAndErase(QvBond* bond) {
@@ -57,8 +69,13 @@ void QvMol::UnlinkAndErase(QvBond* bond) {
 
 void QvMol::EraseAtoms(const std::vector<QvAtom*>& atoms) {
   std::unordered_set<const QvAtom*> doomed(atoms.begin(), atoms.end());
+  // Each residue concerned drops all its doomed atoms in one pass.
+  std::vector<QvResidue*> residues;
+  std::unordered_set<const QvResidue*> seen;
   for (QvAtom* a : atoms)
-    if (QvResidue* r = a->GetResidue()) r->RemoveAtom(a);
+    if (QvResidue* r = a->GetResidue(); r && seen.insert(r).second) residues.push_back(r);
+  for (QvResidue* r : residues)
+    r->RemoveAtomsIf([&doomed](const QvAtom* a) { return doomed.count(a) > 0; });
   // A ring that lists a deleted atom would keep a dangling pointer.
   for (const auto& ring : rings_) {
     if (!ring) continue;
@@ -70,12 +87,7 @@ void QvMol::EraseAtoms(const std::vector<QvAtom*>& atoms) {
       break;
     }
   }
-  auto tail = std::remove_if(atoms_.begin(), atoms_.end(),
-                             [&doomed](const std::unique_ptr<QvAtom>& a) {
-                               return a && doomed.count(a.get()) > 0;
-                             });
-  numAtoms_ -= static_cast<int>(atoms_.end() - tail);
-  atoms_.erase(tail, atoms_.end());
+  numAtoms_ -= EraseListed(atoms_, doomed);
   RenumberAtoms();
 }
 
@@ -101,10 +113,14 @@ void QvMol::ResetAfterAtomDeletion(bool nonSingle, bool inRing) {
 }
 
 bool QvMol::DeleteBond(QvBond* bond) {
-  if (!bond || !Holds(bonds_, numBonds_, bond)) return false;
+  // Membership is tested before the bond is read, so a stale pointer is
+  // never followed; a bond without both ends is refused before any perception.
+  auto deletable = [this, bond] {
+    return bond && Holds(bonds_, numBonds_, bond) && bond->GetBeginAtom() && bond->GetEndAtom();
+  };
+  if (!deletable()) return false;
   PerceiveTypesFirst(*this);
-  if (!Holds(bonds_, numBonds_, bond)) return false;
-  if (!bond->GetBeginAtom() || !bond->GetEndAtom()) return false;
+  if (!deletable()) return false;
   const bool nonSingle = !IsSingleType(bond);
   const bool inRing = bond->IsInRing();
   UnlinkAndErase(bond);
@@ -132,12 +148,7 @@ bool QvMol::DeleteBonds(const std::vector<QvBond*>& bonds) {
     if (QvAtom* a = b->GetEndAtom()) a->RemoveBond(b);
   }
   // One pass over the list keeps the survivors in their order.
-  auto tail = std::remove_if(bonds_.begin(), bonds_.end(),
-                             [&gone](const std::unique_ptr<QvBond>& b) {
-                               return b && gone.count(b.get()) > 0;
-                             });
-  numBonds_ -= static_cast<int>(bonds_.end() - tail);
-  bonds_.erase(tail, bonds_.end());
+  numBonds_ -= EraseListed(bonds_, gone);
   RenumberBonds();
   ResetAfterBondDeletion(nonSingle, inRing);
   return true;

@@ -36,15 +36,32 @@ void QvResidue::AddAtom(QvAtom* a) {
 }
 
 void QvResidue::RemoveAtom(QvAtom* a) {
-  const int i = Find(a);
-  if (i < 0) return;
-  if (a->GetResidue() == this) a->SetResidue(nullptr);
-  atoms_.erase(atoms_.begin() + i);
-  hetAtoms_.erase(hetAtoms_.begin() + i);
-  serNums_.erase(serNums_.begin() + i);
-  atomNames_.erase(atomNames_.begin() + i);
-  occupancies_.erase(occupancies_.begin() + i);
-  tempFactors_.erase(tempFactors_.begin() + i);
+  if (a) RemoveAtomsIf([a](const QvAtom* listed) { return listed == a; });
+}
+
+void QvResidue::EraseMarked(const std::vector<char>& drop) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < atoms_.size(); ++i) {
+    if (drop[i]) {
+      if (atoms_[i]->GetResidue() == this) atoms_[i]->SetResidue(nullptr);
+      continue;
+    }
+    if (kept != i) {
+      atoms_[kept] = atoms_[i];
+      hetAtoms_[kept] = hetAtoms_[i];
+      serNums_[kept] = serNums_[i];
+      atomNames_[kept] = std::move(atomNames_[i]);
+      occupancies_[kept] = occupancies_[i];
+      tempFactors_[kept] = tempFactors_[i];
+    }
+    ++kept;
+  }
+  atoms_.resize(kept);
+  hetAtoms_.resize(kept);
+  serNums_.resize(kept);
+  atomNames_.resize(kept);
+  occupancies_.resize(kept);
+  tempFactors_.resize(kept);
 }
 
 QvAtom* QvResidue::BeginAtom(int& pos) {
@@ -63,50 +80,24 @@ QvAtom* QvResidue::GetAtomOfName(const std::string& name) const {
   return nullptr;
 }
 
-void QvResidue::SetSerNum(const QvAtom* a, int n) {
-  const int i = Find(a);
-  if (i >= 0) serNums_[i] = n;
-}
-int QvResidue::GetSerNum(const QvAtom* a) const {
-  const int i = Find(a);
-  return i >= 0 ? serNums_[i] : 0;
-}
+void QvResidue::SetSerNum(const QvAtom* a, int n) { SetEntry(serNums_, a, n); }
+int QvResidue::GetSerNum(const QvAtom* a) const { return GetEntry(serNums_, a, 0); }
 
 void QvResidue::SetResAtomName(const QvAtom* a, const std::string& name) {
-  const int i = Find(a);
-  if (i >= 0) atomNames_[i] = name;
+  SetEntry(atomNames_, a, name);
 }
 std::string QvResidue::GetResAtomName(const QvAtom* a) const {
-  const int i = Find(a);
-  return i >= 0 ? atomNames_[i] : std::string();
+  return GetEntry(atomNames_, a, std::string());
 }
 
-void QvResidue::SetHetAtom(const QvAtom* a, bool het) {
-  const int i = Find(a);
-  if (i >= 0) hetAtoms_[i] = het;
-}
-bool QvResidue::IsHetAtom(const QvAtom* a) const {
-  const int i = Find(a);
-  return i >= 0 && hetAtoms_[i];
-}
+void QvResidue::SetHetAtom(const QvAtom* a, bool het) { SetEntry(hetAtoms_, a, het); }
+bool QvResidue::IsHetAtom(const QvAtom* a) const { return GetEntry(hetAtoms_, a, false); }
 
-void QvResidue::SetOccupancy(const QvAtom* a, double occ) {
-  const int i = Find(a);
-  if (i >= 0) occupancies_[i] = occ;
-}
-double QvResidue::GetOccupancy(const QvAtom* a) const {
-  const int i = Find(a);
-  return i >= 0 ? occupancies_[i] : 0.0;
-}
+void QvResidue::SetOccupancy(const QvAtom* a, double occ) { SetEntry(occupancies_, a, occ); }
+double QvResidue::GetOccupancy(const QvAtom* a) const { return GetEntry(occupancies_, a, 0.0); }
 
-void QvResidue::SetTempFactor(const QvAtom* a, double b) {
-  const int i = Find(a);
-  if (i >= 0) tempFactors_[i] = b;
-}
-double QvResidue::GetTempFactor(const QvAtom* a) const {
-  const int i = Find(a);
-  return i >= 0 ? tempFactors_[i] : 0.0;
-}
+void QvResidue::SetTempFactor(const QvAtom* a, double b) { SetEntry(tempFactors_, a, b); }
+double QvResidue::GetTempFactor(const QvAtom* a) const { return GetEntry(tempFactors_, a, 0.0); }
 
 // The residue-template table that maps names to one-letter codes is not
 // available yet, so every residue reads as unknown.

@@ -4,6 +4,7 @@
 #ifndef QV_CORE_QVRESIDUE_H
 #define QV_CORE_QVRESIDUE_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ class QvResidue : public QvBase {
   void AddAtom(QvAtom* a);
   // Drops a and its per-atom values, keeping the lists parallel.
   void RemoveAtom(QvAtom* a);
+  // Drops every listed atom for which doomed(atom) holds, in one pass over
+  // the lists; a dropped atom that points here no longer does.
+  template <class Pred>
+  void RemoveAtomsIf(Pred doomed) {
+    std::vector<char> drop(atoms_.size(), 0);
+    for (std::size_t i = 0; i < atoms_.size(); ++i) drop[i] = atoms_[i] && doomed(atoms_[i]);
+    EraseMarked(drop);
+  }
   int GetNumAtoms() const { return static_cast<int>(atoms_.size()); }
   const std::vector<QvAtom*>& GetAtoms() const { return atoms_; }
   // Rewrites the atom list through a mapping function (used when copying).
@@ -86,6 +95,20 @@ class QvResidue : public QvBase {
  private:
   // Position of a in the atom list, -1 when absent.
   int Find(const QvAtom* a) const;
+  // Erases the entries whose mark is set from all per-atom lists.
+  void EraseMarked(const std::vector<char>& drop);
+  // Entry of a in one of the per-atom lists: stored only for a listed atom,
+  // read as `absent` for any other.
+  template <class V>
+  void SetEntry(std::vector<V>& list, const QvAtom* a, const V& value) {
+    const int i = Find(a);
+    if (i >= 0) list[i] = value;
+  }
+  template <class V>
+  V GetEntry(const std::vector<V>& list, const QvAtom* a, const V& absent) const {
+    const int i = Find(a);
+    return i >= 0 ? V(list[i]) : absent;
+  }
 
   QvMol* owner_ = nullptr;
   QvChain* chain_ = nullptr;
