@@ -194,9 +194,7 @@ void BM_ShapeBySize(benchmark::State& state) {
   state.SetLabel(g.name);
   SetCounters(state, 1, g.numCarbons);
 }
-BENCHMARK(BM_ShapeBySize)
-    ->ArgsProduct({{0, 1, 2}, {5, 10, 20, 30}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeBySize)->ArgsProduct({{0, 1, 2}, {5, 10, 20, 30}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

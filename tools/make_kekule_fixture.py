@@ -57,6 +57,22 @@ MOLECULES = [
     ("pyridone", "O=c1cccc[nH]1"),
     ("coumarin", "O=c1ccc2ccccc2o1"),
     ("caffeine", "Cn1cnc2c1c(=O)n(C)c(=O)n2C"),
+    ("oxazole", "c1cocn1"),
+    ("isoxazole", "c1cnoc1"),
+    ("pyrazole", "c1cn[nH]c1"),
+    ("triazole_124", "c1nc[nH]n1"),
+    ("tetrazole", "c1nnn[nH]1"),
+    ("pyrazine", "c1cnccn1"),
+    ("adenine", "Nc1ncnc2[nH]cnc12"),
+    ("guanine", "Nc1nc2[nH]cnc2c(=O)[nH]1"),
+    ("tryptophan", "N[C@@H](Cc1c[nH]c2ccccc12)C(=O)O"),
+    ("histidine", "N[C@@H](Cc1c[nH]cn1)C(=O)O"),
+    ("nicotine", "CN1CCC[C@H]1c1cccnc1"),
+    ("benzothiophene", "c1ccc2sccc2c1"),
+    ("sulfamethoxazole", "Cc1cc(NS(=O)(=O)c2ccc(N)cc2)no1"),
+    ("imatinib", "Cc1ccc(NC(=O)c2ccc(CN3CCN(C)CC3)cc2)cc1Nc1nccc(-c2cccnc2)n1"),
+    ("quinine", "COc1ccc2nccc([C@@H](O)[C@@H]3C[C@@H]4CCN3C[C@@H]4C=C)c2c1"),
+    ("porphine", "c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)[nH]5)n4)[nH]3"),
 ]
 
 # Molecules whose aromatic-bond input draws the N-oxide as a neutral N=O.

@@ -5,14 +5,14 @@
 #ifndef QV_TESTS_PERCEPTION_AROMATICFIXTURE_H
 #define QV_TESTS_PERCEPTION_AROMATICFIXTURE_H
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/QvMol.h"
 #include "support/MolBuilder.h"

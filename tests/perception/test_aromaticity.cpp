@@ -1,13 +1,13 @@
 // Aromaticity from bond orders: the pi-electron table, the single-bond rule,
 // exclusion and root selection, the cycle search with its size limit and
 // 4n+2 test, bad input, and a cross-check with RDKit's aromaticity model.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/QvMol.h"
 #include "perception/AromaticFixture.h"
@@ -61,7 +61,8 @@ std::unique_ptr<QvMol> RingFromPattern(const std::string& pattern) {
     ++i;
   }
   const int n = static_cast<int>(spec.atoms.size());
-  for (int k = 1; k <= n; ++k) spec.bonds.push_back({k, k % n + 1, orders[static_cast<size_t>(k - 1)]});
+  for (int k = 1; k <= n; ++k)
+    spec.bonds.push_back({k, k % n + 1, orders[static_cast<size_t>(k - 1)]});
   return BuildMol(spec);
 }
 
@@ -129,10 +130,9 @@ TEST(ConsecutiveSingleBond, OnlyLonePairAtomsBridgeTwoSingleBonds) {
     bool expected;  // from the rule: a non-single bond, or N / sp3 O / sp2-sp3 S / sp2 Se
   };
   const Case cases[] = {
-      {"C", 2, 1, 1, false}, {"C", 2, 1, 2, true},  {"C", 2, 2, 1, true},
-      {"C", 2, 5, 1, true},  {"N", 3, 1, 1, true},  {"N", 2, 1, 1, true},
-      {"O", 3, 1, 1, true},  {"O", 2, 1, 1, false}, {"S", 3, 1, 1, true},
-      {"S", 2, 1, 1, true},  {"Se", 2, 1, 1, true}, {"Se", 3, 1, 1, false},
+      {"C", 2, 1, 1, false}, {"C", 2, 1, 2, true}, {"C", 2, 2, 1, true},  {"C", 2, 5, 1, true},
+      {"N", 3, 1, 1, true},  {"N", 2, 1, 1, true}, {"O", 3, 1, 1, true},  {"O", 2, 1, 1, false},
+      {"S", 3, 1, 1, true},  {"S", 2, 1, 1, true}, {"Se", 2, 1, 1, true}, {"Se", 3, 1, 1, false},
       {"B", 2, 1, 1, false},
   };
   for (const Case& c : cases) {
@@ -208,8 +208,8 @@ TEST(Aromaticity, NaphthaleneRootOnAFusionAtomMovesIntoItsRing) {
   // Numbering chosen so that a closure bond starts at a fusion atom:
   // 1 C6, 2 C5, 3 C7, 4 C4a, 5 C8, 6 C8a, 7 C4, 8 C1, 9 C3, 10 C2.
   // Kekule form C1=C2, C3=C4, C4a=C8a, C5=C6, C7=C8.
-  auto mol = BuildMol("C C C C C C C C C C",
-                      "1-2:2 1-3 2-4 3-5:2 4-6:2 4-7 6-5 6-8 7-9:2 8-10:2 9-10");
+  auto mol =
+      BuildMol("C C C C C C C C C C", "1-2:2 1-3 2-4 3-5:2 4-6:2 4-7 6-5 6-8 7-9:2 8-10:2 9-10");
   // Breadth-first from atom 1 leaves bonds 6-5 (bond 7) and 9-10 (bond 11)
   // outside the tree (hand trace), so the roots start at 6 (C8a) and 9.
   std::vector<int> closures;
@@ -272,8 +272,8 @@ TEST(Aromaticity, SumRangeMustHoldAFourNPlusTwoAboveTwo) {
   };
   const Case cases[] = {
       {"pyridine (6, 7)", "N C C C C C", "1-2:2 2-3 3-4:2 4-5 5-6:2 6-1", true},
-      {"cyclooctatetraene (8, 8)", "C C C C C C C C",
-       "1-2:2 2-3 3-4:2 4-5 5-6:2 6-7 7-8:2 8-1", false},
+      {"cyclooctatetraene (8, 8)", "C C C C C C C C", "1-2:2 2-3 3-4:2 4-5 5-6:2 6-7 7-8:2 8-1",
+       false},
       {"furan (6, 6)", "O C C C C", "1-2 2-3:2 3-4 4-5:2 5-1", true},
       {"thiophene (6, 6)", "S C C C C", "1-2 2-3:2 3-4 4-5:2 5-1", true},
       // Aromatic bonds make the borons sp2 with (0, 0): 1 + 1 = 2 is not
@@ -363,8 +363,8 @@ TEST(Aromaticity, PerceivedBitSetBeforehandKeepsTheReaderMarks) {
 }
 
 TEST(Aromaticity, TyperStateDoesNotLeakBetweenMolecules) {
-  auto big = BuildMol("C C C C C C C C C C",
-                      "1-2:2 2-3 3-4:2 4-5 5-6:2 6-7 7-8:2 8-9 9-10:2 10-1 9-4");
+  auto big =
+      BuildMol("C C C C C C C C C C", "1-2:2 2-3 3-4:2 4-5 5-6:2 6-7 7-8:2 8-9 9-10:2 10-1 9-4");
   EXPECT_EQ(AromaticAtoms(*big), Range(1, 10));
   auto small = BuildMol("C C C C C C", "1-2 2-3 3-4 4-5 5-6 6-1");
   EXPECT_TRUE(AromaticAtoms(*small).empty());
@@ -378,29 +378,55 @@ TEST(Aromaticity, TyperStateDoesNotLeakBetweenMolecules) {
 TEST(Aromaticity, AgreesWithRdkitWhereTheModelsAgree) {
   // Molecules from tests/fixtures/kekule/rdkit_aromatic.txt (RDKit's
   // aromaticity and Kekule structures, explicit hydrogens). Where the two
-  // models differ by design, the row gives this toolkit's expected atoms and
-  // bond positions instead, with the reason.
+  // models differ by design, the row gives the rings this toolkit finds
+  // aromatic instead (their atoms, and the bonds joining two atoms of one
+  // ring), with the reason; atom numbers follow the SMILES of
+  // tools/make_kekule_fixture.py.
   struct Difference {
     const char* name;
     bool aromaticInput;  // molecule built with order-5 bonds (else Kekule)
-    std::vector<int> atoms;
-    std::vector<int> bonds;
+    std::vector<std::vector<int>> rings;
     const char* why;
   };
   const Difference differences[] = {
-      {"cyclopentadienide", false, {}, {},
+      {"cyclopentadienide",
+       false,
+       {},
        "the carbanion sits between two single bonds, which breaks every cycle here"},
-      {"selenophene", false, {}, {}, "an sp3 selenium gives no pi electrons in this table"},
-      {"selenophene", true, {}, {}, "an sp3 selenium gives no pi electrons in this table"},
-      {"pyridone", false, {}, {},
+      {"selenophene", false, {}, "an sp3 selenium gives no pi electrons in this table"},
+      {"selenophene", true, {}, "an sp3 selenium gives no pi electrons in this table"},
+      {"pyridone",
+       false,
+       {},
        "the carbonyl carbon bridges two ring single bonds, which breaks the ring"},
-      {"coumarin", false, Range(5, 10), {5, 6, 7, 8, 9, 12},
+      {"coumarin",
+       false,
+       {{5, 6, 7, 8, 9, 10}},
        "the lactone ring: carbonyl carbon between two single bonds; the benzene ring stays"},
-      {"coumarin", true, Range(5, 10), {5, 6, 7, 8, 9, 12},
+      {"coumarin",
+       true,
+       {{5, 6, 7, 8, 9, 10}},
        "the lactone ring: ring oxygen (2, 2) and carbonyl carbon (1, 1) with four carbons "
        "sum to 7; the ten-atom perimeter to 11"},
-      {"caffeine", false, Range(2, 6), {2, 3, 4, 5, 14},
+      {"caffeine",
+       false,
+       {{2, 3, 4, 5, 6}},
        "the dione ring: carbonyl carbons between two single bonds; the imidazole stays"},
+      {"guanine",
+       false,
+       {{4, 5, 6, 7, 8}},
+       "the pyrimidinone ring: carbonyl carbon 9 between two single bonds"},
+      {"porphine",
+       false,
+       {{5, 6, 7, 8, 24}},
+       "in RDKit's Kekule structure only this pyrrole ring holds both its C=C bonds; the "
+       "others have a carbon whose double bond points to a meso carbon, and the macrocycle "
+       "has 16 atoms or more"},
+      {"porphine",
+       true,
+       {{1, 2, 3, 20, 21}, {5, 6, 7, 8, 24}, {10, 11, 12, 13, 23}, {15, 16, 17, 18, 22}},
+       "each pyrrole ring sums to (5, 6); the meso carbons 4, 9, 14, 19 lie only on cycles "
+       "of 16 atoms or more; RDKit's model instead leaves out the outer carbons 1, 2, 11, 12"},
   };
   const std::vector<qvtest::AromaticCase> cases = qvtest::LoadAromaticCases();
   ASSERT_GE(cases.size(), 10u);
@@ -413,8 +439,27 @@ TEST(Aromaticity, AgreesWithRdkitWhereTheModelsAgree) {
         if (c.name == d.name && d.aromaticInput == aromaticInput) diff = &d;
       SCOPED_TRACE(diff ? std::string("differs by design: ") + diff->why
                         : std::string("same as RDKit"));
-      const std::vector<int>& atoms = diff ? diff->atoms : c.aromaticAtoms;
-      const std::vector<int>& bonds = diff ? diff->bonds : c.aromaticBondNumbers;
+      std::vector<int> atoms = c.aromaticAtoms;
+      std::vector<int> bonds = c.aromaticBondNumbers;
+      if (diff) {
+        atoms.clear();
+        bonds.clear();
+        for (const std::vector<int>& ring : diff->rings)
+          atoms.insert(atoms.end(), ring.begin(), ring.end());
+        std::sort(atoms.begin(), atoms.end());
+        for (int i = 1; i <= mol->BondCount(); ++i) {
+          QvBond* b = mol->GetBond(i);
+          for (const std::vector<int>& ring : diff->rings) {
+            auto in = [&ring](int idx) {
+              return std::find(ring.begin(), ring.end(), idx) != ring.end();
+            };
+            if (in(b->GetBeginAtomIdx()) && in(b->GetEndAtomIdx())) {
+              bonds.push_back(i);
+              break;
+            }
+          }
+        }
+      }
       // The aromatic-bond input of the drawn N-oxide is not a molecule RDKit
       // read (neutral N=O); its ring is aromatic all the same.
       EXPECT_EQ(AromaticAtoms(*mol), atoms);

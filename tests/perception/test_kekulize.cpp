@@ -2,12 +2,12 @@
 // type, N-oxides, the three warnings, the pairing walk's state table, bad
 // input, generated polycyclic aromatics against an independent matching, and
 // RDKit's valences and charges.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/QvMol.h"
 #include "perception/AromaticFixture.h"
@@ -34,7 +34,8 @@ std::vector<int> BondsOfOrder(QvMol& mol, int order) {
 }
 
 // Failures (empty when fine) of a Kekule structure: no aromatic order left
-// in a ring, at most one double bond per atom, Kekule bits matching orders.
+// in a ring, at most one double ring bond per atom, Kekule bits matching
+// orders.
 std::string KekuleProblems(QvMol& mol) {
   std::string problems;
   for (int i = 1; i <= mol.BondCount(); ++i) {
@@ -47,8 +48,8 @@ std::string KekuleProblems(QvMol& mol) {
   }
   for (int i = 1; i <= mol.GetNumAtom(); ++i) {
     int doubles = 0;
-    for (QvBond* b : mol.GetAtom(i)->GetBondList()) doubles += (b->GetBO() == 2);
-    if (doubles > 1) problems += " atom " + std::to_string(i) + " has two double bonds;";
+    for (QvBond* b : mol.GetAtom(i)->GetBondList()) doubles += (b->GetBO() == 2 && b->IsInRing());
+    if (doubles > 1) problems += " atom " + std::to_string(i) + " has two double ring bonds;";
   }
   return problems;
 }
@@ -205,15 +206,15 @@ TEST(Kekulize, SystemWithoutAnyPlacementWarnsQuickly) {
   // [3]triangulene: 22 carbons, 22 = 4*5 + 2, yet no Kekule structure
   // exists (the independent matching test agrees). The warning comes at once
   // instead of after an exhaustive walk, and the ring bonds end single.
-  const qvtest::PolycyclicGraph g = qvtest::HexagonGraph(
-      "triangulene", {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {0, 2}});
+  const qvtest::PolycyclicGraph g =
+      qvtest::HexagonGraph("triangulene", {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {0, 2}});
   ASSERT_EQ(g.numCarbons, 22);
   ASSERT_FALSE(qvtest::HasPerfectMatching(g));
   qvtest::LogCapture log;
   auto mol = qvtest::BuildPolycyclic(g, true);
   mol->Kekulize();
-  EXPECT_EQ(log.str(), qvtest::WarningBlock("start_kekulize",
-                                            "Kekulize Error for molecule triangulene\n"));
+  EXPECT_EQ(log.str(),
+            qvtest::WarningBlock("start_kekulize", "Kekulize Error for molecule triangulene\n"));
   EXPECT_TRUE(BondsOfOrder(*mol, 2).empty());
   EXPECT_TRUE(BondsOfOrder(*mol, 5).empty());
 }
@@ -230,15 +231,21 @@ TEST(Kekulize, NeighboursThatBothNeedNoDoubleBondAreLegal) {
   const Case cases[] = {
       // Coumarin numbered from its ring oxygen, whose first neighbour is the
       // carbonyl carbon: O1 C2 (=O3) C3 C4 C4a C5 C6 C7 C8 C8a.
-      {"coumarin", "O C O C C C C C C C C",
-       "1-2:5 2-3:2 2-4:5 4-5:5 5-6:5 6-7:5 7-8:5 8-9:5 9-10:5 10-11:5 11-6:5 11-1:5", "",
-       {2, 4}, 5},  // C2=O and C3=C4, then one of the two benzene alternations
+      {"coumarin",
+       "O C O C C C C C C C C",
+       "1-2:5 2-3:2 2-4:5 4-5:5 5-6:5 6-7:5 7-8:5 8-9:5 9-10:5 10-11:5 11-6:5 11-1:5",
+       "",
+       {2, 4},
+       5},  // C2=O and C3=C4, then one of the two benzene alternations
       // Phthalimide given fully aromatic: N1 between two carbonyl carbons;
       // sum 7 cannot reach 10, so the Hueckel warning comes, then the
       // benzene ring alone takes three double bonds.
-      {"phthalimide", "N C O C O C C C C C C",
+      {"phthalimide",
+       "N C O C O C C C C C C",
        "1-2:5 2-3:2 1-4:5 4-5:2 4-6:5 6-7:5 7-8:5 8-9:5 9-10:5 10-11:5 11-6:5 11-2:5",
-       HuckelWarning("phthalimide"), {2, 4}, 5},  // the two C=O, then the benzene ring
+       HuckelWarning("phthalimide"),
+       {2, 4},
+       5},  // the two C=O, then the benzene ring
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,10 +280,10 @@ TEST(ExpandKekulize, StateTable) {
       {2, 1, false, 2, 1, 1, ""},
       {1, 0, false, 1, 0, 1, ""},  // a needs a partner that is taken
       {1, 2, false, 1, 2, 1, ""},
-      {0, 0, true, 0, 0, 1, ""},   // both settled
+      {0, 0, true, 0, 0, 1, ""},  // both settled
       {2, 0, true, 2, 0, 1, ""},
-      {0, 2, true, 0, 0, 1, ""},   // b needs none: settled
-      {2, 2, true, 2, 0, 1, ""},   // two neighbours that both need none
+      {0, 2, true, 0, 0, 1, ""},  // b needs none: settled
+      {2, 2, true, 2, 0, 1, ""},  // two neighbours that both need none
       {3, 1, false, 3, 1, 1,
        qvtest::LogBlock("qvUnknown:", "expand_kekulize", "unexpected state:atom 1 3 atom 2 1\n")},
   };
@@ -406,8 +413,7 @@ TEST(Kekulize, ChargedAndMetalRingsFollowTheirCounts) {
       {"pyridinium", "N C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5", 1, 1, 3, false},
       // Fe ranks 100 like the carbons: sum 6 of a six-ring with iron works
       // as a hexagon of counts 1.
-      {"iron in a six-ring", "Fe C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5", 0, 0, 3,
-       false},
+      {"iron in a six-ring", "Fe C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5", 0, 0, 3, false},
       // Thiophene with an S+ (rank 1 still): sum 5 + 1 = 6.
       {"thiophenium", "S C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-1:5", 1, 1, 2, false},
   };
@@ -445,9 +451,9 @@ TEST(Kekulize, GeneratedPolycyclicsMatchTheMatchingOracle) {
   for (int seed = 1; seed <= 120; ++seed) {
     for (bool branched : {false, true}) {
       const int rings = 2 + seed % 29;
-      const qvtest::PolycyclicGraph g = qvtest::HexagonGraph(
-          "pah" + std::to_string(seed), qvtest::RandomCells(static_cast<uint64_t>(seed), rings,
-                                                            branched));
+      const qvtest::PolycyclicGraph g =
+          qvtest::HexagonGraph("pah" + std::to_string(seed),
+                               qvtest::RandomCells(static_cast<uint64_t>(seed), rings, branched));
       SCOPED_TRACE(g.name + (branched ? " branched" : " chain") + ", " +
                    std::to_string(g.numCarbons) + " carbons");
       qvtest::LogCapture log;

@@ -42,7 +42,7 @@ struct PolycyclicGraph {
 
 // The six hexagons sharing an edge with (q, r).
 inline std::vector<HexCell> HexNeighbours(const HexCell& c) {
-  return {{c.q + 1, c.r}, {c.q - 1, c.r}, {c.q, c.r + 1},
+  return {{c.q + 1, c.r}, {c.q - 1, c.r},     {c.q, c.r + 1},
           {c.q, c.r - 1}, {c.q + 1, c.r - 1}, {c.q - 1, c.r + 1}};
 }
 

@@ -36,8 +36,7 @@ bool IsAmideLikeNitrogen(const QvAtom* atom) {
     if (!c || c->GetAtomicNum() != 6) continue;
     for (const QvBond* cb : c->GetBondList()) {
       const QvAtom* x = OtherEnd(cb, c);
-      if (cb->GetBO() == 2 && x && (x->GetAtomicNum() == 8 || x->GetAtomicNum() == 16))
-        return true;
+      if (cb->GetBO() == 2 && x && (x->GetAtomicNum() == 8 || x->GetAtomicNum() == 16)) return true;
     }
   }
   return false;
@@ -88,7 +87,7 @@ class PairMatcher {
   PairMatcher(const std::vector<QvAtom*>& atoms, const std::vector<int>& state) {
     std::vector<int> vertexOf(state.size(), -1);
     for (QvAtom* a : atoms) {
-      const size_t idx = static_cast<size_t>(a->GetIdx());
+      const size_t idx = a->GetIdx();
       if (idx < state.size() && state[idx] == 1) {
         vertexOf[idx] = static_cast<int>(atoms_.size());
         atoms_.push_back(a);
@@ -100,7 +99,7 @@ class PairMatcher {
       for (QvBond* bond : atoms_[v]->GetBondList()) {
         if (bond->GetBO() != kAromaticOrder) continue;
         QvAtom* other = OtherEnd(bond, atoms_[v]);
-        const size_t oi = other ? static_cast<size_t>(other->GetIdx()) : 0;
+        const size_t oi = other ? other->GetIdx() : 0;
         if (oi == 0 || oi >= vertexOf.size() || vertexOf[oi] < 0) continue;
         adj_[v].push_back({vertexOf[oi], bond});
       }
@@ -110,33 +109,33 @@ class PairMatcher {
   // Matched bonds of a perfect matching; false when there is none.
   bool Match(std::vector<QvBond*>& bonds) {
     const int n = static_cast<int>(atoms_.size());
-    mate_.assign(static_cast<size_t>(n), -1);
+    mate_.assign(n, -1);
     for (int v = 0; v < n; ++v) {  // greedy start
-      if (mate_[static_cast<size_t>(v)] != -1) continue;
-      for (const Edge& e : adj_[static_cast<size_t>(v)]) {
-        if (mate_[static_cast<size_t>(e.to)] == -1) {
-          mate_[static_cast<size_t>(v)] = e.to;
-          mate_[static_cast<size_t>(e.to)] = v;
+      if (mate_[v] != -1) continue;
+      for (const Edge& e : adj_[v]) {
+        if (mate_[e.to] == -1) {
+          mate_[v] = e.to;
+          mate_[e.to] = v;
           break;
         }
       }
     }
     for (int v = 0; v < n; ++v) {
-      if (mate_[static_cast<size_t>(v)] != -1) continue;
+      if (mate_[v] != -1) continue;
       int end = FindAugmentingPath(v);
       if (end < 0) return false;
       while (end != -1) {  // flip the path
-        const int pv = parent_[static_cast<size_t>(end)];
-        const int next = mate_[static_cast<size_t>(pv)];
-        mate_[static_cast<size_t>(end)] = pv;
-        mate_[static_cast<size_t>(pv)] = end;
+        const int pv = parent_[end];
+        const int next = mate_[pv];
+        mate_[end] = pv;
+        mate_[pv] = end;
         end = next;
       }
     }
     bonds.clear();
     for (int v = 0; v < n; ++v) {
-      for (const Edge& e : adj_[static_cast<size_t>(v)])
-        if (e.to > v && mate_[static_cast<size_t>(v)] == e.to) bonds.push_back(e.bond);
+      for (const Edge& e : adj_[v])
+        if (e.to > v && mate_[v] == e.to) bonds.push_back(e.bond);
     }
     return true;
   }
@@ -151,25 +150,25 @@ class PairMatcher {
   int CommonBase(int a, int b) {
     std::vector<char> seen(atoms_.size(), 0);
     while (true) {
-      a = base_[static_cast<size_t>(a)];
-      seen[static_cast<size_t>(a)] = 1;
-      if (mate_[static_cast<size_t>(a)] == -1) break;
-      a = parent_[static_cast<size_t>(mate_[static_cast<size_t>(a)])];
+      a = base_[a];
+      seen[a] = 1;
+      if (mate_[a] == -1) break;
+      a = parent_[mate_[a]];
     }
     while (true) {
-      b = base_[static_cast<size_t>(b)];
-      if (seen[static_cast<size_t>(b)]) return b;
-      b = parent_[static_cast<size_t>(mate_[static_cast<size_t>(b)])];
+      b = base_[b];
+      if (seen[b]) return b;
+      b = parent_[mate_[b]];
     }
   }
 
   void MarkBlossom(int v, int b, int child) {
-    while (base_[static_cast<size_t>(v)] != b) {
-      inBlossom_[static_cast<size_t>(base_[static_cast<size_t>(v)])] = 1;
-      inBlossom_[static_cast<size_t>(base_[static_cast<size_t>(mate_[static_cast<size_t>(v)])])] = 1;
-      parent_[static_cast<size_t>(v)] = child;
-      child = mate_[static_cast<size_t>(v)];
-      v = parent_[static_cast<size_t>(mate_[static_cast<size_t>(v)])];
+    while (base_[v] != b) {
+      inBlossom_[base_[v]] = 1;
+      inBlossom_[base_[mate_[v]]] = 1;
+      parent_[v] = child;
+      child = mate_[v];
+      v = parent_[mate_[v]];
     }
   }
 
@@ -180,34 +179,31 @@ class PairMatcher {
     parent_.assign(n, -1);
     base_.resize(n);
     for (size_t i = 0; i < n; ++i) base_[i] = static_cast<int>(i);
-    used_[static_cast<size_t>(root)] = 1;
+    used_[root] = 1;
     std::vector<int> queue(1, root);
     for (size_t head = 0; head < queue.size(); ++head) {
       const int v = queue[head];
-      for (const Edge& e : adj_[static_cast<size_t>(v)]) {
+      for (const Edge& e : adj_[v]) {
         const int to = e.to;
-        if (base_[static_cast<size_t>(v)] == base_[static_cast<size_t>(to)] ||
-            mate_[static_cast<size_t>(v)] == to)
-          continue;
-        if (to == root || (mate_[static_cast<size_t>(to)] != -1 &&
-                           parent_[static_cast<size_t>(mate_[static_cast<size_t>(to)])] != -1)) {
+        if (base_[v] == base_[to] || mate_[v] == to) continue;
+        if (to == root || (mate_[to] != -1 && parent_[mate_[to]] != -1)) {
           const int b = CommonBase(v, to);
           inBlossom_.assign(n, 0);
           MarkBlossom(v, b, to);
           MarkBlossom(to, b, v);
           for (size_t i = 0; i < n; ++i) {
-            if (!inBlossom_[static_cast<size_t>(base_[i])]) continue;
+            if (!inBlossom_[base_[i]]) continue;
             base_[i] = b;
             if (!used_[i]) {
               used_[i] = 1;
               queue.push_back(static_cast<int>(i));
             }
           }
-        } else if (parent_[static_cast<size_t>(to)] == -1) {
-          parent_[static_cast<size_t>(to)] = v;
-          if (mate_[static_cast<size_t>(to)] == -1) return to;
-          const int next = mate_[static_cast<size_t>(to)];
-          used_[static_cast<size_t>(next)] = 1;
+        } else if (parent_[to] == -1) {
+          parent_[to] = v;
+          if (mate_[to] == -1) return to;
+          const int next = mate_[to];
+          used_[next] = 1;
           queue.push_back(next);
         }
       }
@@ -229,8 +225,7 @@ class PairMatcher {
 // proportional to the square of the system size, restoring every state.
 class KekuleWalk {
  public:
-  KekuleWalk(std::vector<int>& atomState, std::vector<int>& bondState,
-             std::vector<int>& visited)
+  KekuleWalk(std::vector<int>& atomState, std::vector<int>& bondState, std::vector<int>& visited)
       : st_(atomState), bs_(bondState), vis_(visited) {
     long members = 0;
     for (int v : st_) members += (v != -1);
@@ -246,10 +241,10 @@ class KekuleWalk {
     QvAtom* b = nullptr;
     int bond = 0;
     int oldA = 0, oldB = 0, oldBond = 0;
-    size_t mark = 0;    // trail size after the step's own changes
-    size_t nbrPos = 0;  // next entry of b's bond list to try
-    int pass = 0;       // 0: first walk of b's neighbours, 1: second walk
-    bool result = true; // result of the last recursion (none yet: success)
+    size_t mark = 0;     // trail size after the step's own changes
+    size_t nbrPos = 0;   // next entry of b's bond list to try
+    int pass = 0;        // 0: first walk of b's neighbours, 1: second walk
+    bool result = true;  // result of the last recursion (none yet: success)
   };
   struct Change {
     int* slot;
@@ -473,14 +468,12 @@ bool QvMol::start_kekulize(const std::vector<QvAtom*>& atoms, const std::vector<
     success = true;
   }
   if (!success)
-    gErrorLog.Throw("start_kekulize", "Kekulize Error for molecule " + GetName() + "\n",
-                    qvWarning);
+    gErrorLog.Throw("start_kekulize", "Kekulize Error for molecule " + GetName() + "\n", qvWarning);
 
   int pos = 0;
   for (QvBond* bond = BeginBond(pos); bond; bond = NextBond(pos)) {
     const size_t idx = static_cast<size_t>(bond->GetIdx());
-    if (bond->GetBO() != kAromaticOrder || idx >= bondState.size() || bondState[idx] != 2)
-      continue;
+    if (bond->GetBO() != kAromaticOrder || idx >= bondState.size() || bondState[idx] != 2) continue;
     if (bond->GetBeginAtom()->GetAtomicNum() == 16 && bond->GetEndAtom()->GetAtomicNum() == 16)
       continue;
     bond->SetKDouble();
@@ -496,10 +489,18 @@ void QvMol::NewPerceiveKekuleBonds() {
   int pos = 0;
   for (QvBond* bond = BeginBond(pos); bond; bond = NextBond(pos)) {
     switch (bond->GetBO()) {
-      case 1: bond->SetKSingle(); break;
-      case 2: bond->SetKDouble(); break;
-      case 3: bond->SetKTriple(); break;
-      default: bond->UnsetFlag(QV_BOND_KEKULE_MASK); break;
+      case 1:
+        bond->SetKSingle();
+        break;
+      case 2:
+        bond->SetKDouble();
+        break;
+      case 3:
+        bond->SetKTriple();
+        break;
+      default:
+        bond->UnsetFlag(QV_BOND_KEKULE_MASK);
+        break;
     }
   }
 
@@ -573,10 +574,10 @@ void QvMol::NewPerceiveKekuleBonds() {
       if (sum % 2 != 0) {
         const int best = BestRankedAtom(system, counts);
         if (best < 0) {
-          gErrorLog.Throw("NewPerceiveKekuleBonds",
-                          "Kekulize: Cannot get an even number of electron for molecule " +
-                              GetName() + "\n",
-                          qvWarning);
+          gErrorLog.Throw(
+              "NewPerceiveKekuleBonds",
+              "Kekulize: Cannot get an even number of electron for molecule " + GetName() + "\n",
+              qvWarning);
           break;
         }
         counts[static_cast<size_t>(best)] = 2;
