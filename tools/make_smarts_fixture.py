@@ -11,6 +11,7 @@ Fixture lines (tab-separated, '#' starts a comment):
   B    <begin> <end> <Kekule order 1/2/3> <aromatic 0/1>        (1-based atoms)
   END
   SMARTS  <pattern>  <pattern given to RDKit>  <status>  <counts, one per MOL>  <reason>
+  EXCEPT  <pattern>  <molecule>  <count>  <reason>
 
 The hydrogen count is the number of hydrogens not present as atoms; hydrogens
 RDKit keeps as atoms (isotopes, H2) are atoms with bonds.
@@ -23,6 +24,14 @@ Status:
              are given with the molecule; with the toolkit's own perception
              the row waits for the pass named in the reason;
   exception  the definitions differ on purpose (reason given); not compared.
+
+EXCEPT lines are per-molecule exceptions of an "ok" row, for molecules whose
+aromaticity the toolkit perceives differently from RDKit on purpose
+(AROMATIC_EXCEPTIONS). They hold for the toolkit's own perception only (with
+aromaticity given, RDKit's count stands). The count is RDKit's own count over
+the molecule with the toolkit's aromatic atoms and bonds put in place of
+RDKit's (hydrogen counts unchanged); a line is written only where that count
+differs from RDKit's.
 """
 import os
 import sys
@@ -67,7 +76,17 @@ MOLECULES = [
     ("glucose", "OCC1OC(O)C(O)C(O)C1O"), ("citric_acid", "OC(=O)CC(O)(CC(=O)O)C(=O)O"),
 ]
 
-AROMATICITY = "needs aromaticity perception (aromatic/aliphatic atoms or bonds)"
+# Molecules whose aromaticity the toolkit perceives differently from RDKit on
+# purpose: (the same SMILES, atom for atom, with the toolkit's aromatic atoms
+# in lower case, read without aromaticity perception; reason).
+EXO_CO = ("the ring carbon of an exocyclic C=O has two single ring bonds in the Kekule form, "
+          "and two single bonds in a row through a carbon end an aromatic cycle here; RDKit "
+          "makes the ring aromatic")
+AROMATIC_EXCEPTIONS = {
+    "caffeine": ("Cn1cnc2c1C(=O)N(C)C(=O)N2C",
+                 "only the imidazole ring is aromatic here: " + EXO_CO),
+    "pyridone": ("O=C1C=CNC=C1", "no ring is aromatic here: " + EXO_CO),
+}
 
 # (pattern, pattern for RDKit or None for the same text, status, reason)
 PATTERNS = [
@@ -77,10 +96,10 @@ PATTERNS = [
     ("[H]", None, "ok", ""),
     ("[F,Cl,Br,I]", None, "ok", ""),
     ("[!#6;!#1]", None, "ok", ""),
-    ("C", None, "pending", AROMATICITY),
-    ("c", None, "pending", AROMATICITY),
-    ("a", None, "pending", AROMATICITY),
-    ("[N,O]", None, "pending", AROMATICITY),
+    ("C", None, "ok", ""),
+    ("c", None, "ok", ""),
+    ("a", None, "ok", ""),
+    ("[N,O]", None, "ok", ""),
     ("[13C]", None, "ok", ""),
     ("[+]", None, "ok", ""),
     ("[-]", None, "ok", ""),
@@ -109,18 +128,18 @@ PATTERNS = [
      "RDKit's v counts hydrogens too; here v is the sum of the explicit bond orders "
      "(aromatic bonds 1.5, rounded down)"),
     ("[#6]~[#6]", None, "ok", ""),
-    ("[#6]-[#6]", None, "pending", AROMATICITY),
-    ("[#6]=[#6]", None, "pending", AROMATICITY),
+    ("[#6]-[#6]", None, "ok", ""),
+    ("[#6]=[#6]", None, "ok", ""),
     ("[#6]#[#7]", None, "ok", ""),
     ("[#6]=[#8]", None, "ok", ""),
     ("C(=O)[OH]", None, "ok", ""),
     ("C(=O)[O-]", None, "ok", ""),
-    ("[NX3][CX3]=[OX1]", None, "pending", AROMATICITY),
+    ("[NX3][CX3]=[OX1]", None, "ok", ""),
     ("[#15](~[#8])(~[#8])(~[#8])~[#8]", None, "ok", ""),
     ("*1**1", None, "ok", ""),
     ("[#6]1~[#6]~[#6]~[#6]~[#6]~[#6]~1", None, "ok", ""),
-    ("c1ccccc1", None, "pending", AROMATICITY),
-    ("[$(C=O)]", None, "pending", AROMATICITY),
+    ("c1ccccc1", None, "ok", ""),
+    ("[$(C=O)]", None, "ok", ""),
     ("[$([#7]~[#6]=[#8])]", None, "ok", ""),
     ("[#6;$([#6]-[#8;H1])]", None, "ok", ""),
     ("[$(*~[#7])]~[#6]", None, "ok", ""),
@@ -150,6 +169,37 @@ def atom_lines(mol):
     return lines
 
 
+def with_toolkit_aromaticity(name, mol, written):
+    """A copy of RDKit's molecule whose aromatic atoms and bonds are those of
+    `written` (read without perception); Kekule orders elsewhere, hydrogen
+    counts kept."""
+    marks = Chem.MolFromSmiles(written, sanitize=False)
+    if marks is None or [a.GetAtomicNum() for a in marks.GetAtoms()] != \
+            [a.GetAtomicNum() for a in mol.GetAtoms()]:
+        sys.exit("%s: %s does not follow the molecule atom for atom" % (name, written))
+    alt = Chem.RWMol(mol)
+    hydrogens = [a.GetTotalNumHs() for a in mol.GetAtoms()]
+    Chem.Kekulize(alt, clearAromaticFlags=True)
+    for atom, mark, h in zip(alt.GetAtoms(), marks.GetAtoms(), hydrogens):
+        atom.SetIsAromatic(mark.GetIsAromatic())
+        atom.SetNoImplicit(True)
+        atom.SetNumExplicitHs(h)
+    for bond in alt.GetBonds():
+        mark = marks.GetBondBetweenAtoms(bond.GetBeginAtomIdx(), bond.GetEndAtomIdx())
+        if mark.GetIsAromatic():
+            bond.SetBondType(Chem.BondType.AROMATIC)
+            bond.SetIsAromatic(True)
+    alt.UpdatePropertyCache(strict=False)
+    Chem.FastFindRings(alt)
+    if [a.GetTotalNumHs() for a in alt.GetAtoms()] != hydrogens:
+        sys.exit("%s: hydrogen counts changed" % name)
+    return alt
+
+
+def count_matches(query, mol):
+    return len(mol.GetSubstructMatches(query, uniquify=True, maxMatches=100000))
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out_path = os.path.join(root, "tests", "fixtures", "smarts", "rdkit_counts.txt")
@@ -159,6 +209,12 @@ def main():
         if mol is None:
             sys.exit("RDKit cannot read %s (%s)" % (name, smiles))
         mols.append((name, smiles, mol))
+    alternatives = {}
+    for name, (written, reason) in sorted(AROMATIC_EXCEPTIONS.items()):
+        mol = next((m for n, _, m in mols if n == name), None)
+        if mol is None:
+            sys.exit("no molecule %s" % name)
+        alternatives[name] = (with_toolkit_aromaticity(name, mol, written), reason)
     lines = [
         "# Molecules from SMILES and unique SMARTS match counts, both by RDKit %s;" %
         Chem.rdBase.rdkitVersion,
@@ -172,10 +228,18 @@ def main():
         query = Chem.MolFromSmarts(rdkit_text or pattern)
         if query is None:
             sys.exit("RDKit cannot read the SMARTS %s" % (rdkit_text or pattern))
-        counts = [len(mol.GetSubstructMatches(query, uniquify=True, maxMatches=100000))
-                  for _, _, mol in mols]
+        counts = [count_matches(query, mol) for _, _, mol in mols]
         lines.append("SMARTS\t%s\t%s\t%s\t%s\t%s" % (pattern, rdkit_text or pattern, status,
                                                      " ".join(str(c) for c in counts), reason))
+        if status != "ok":
+            continue
+        for (name, _, _), count in zip(mols, counts):
+            if name not in alternatives:
+                continue
+            alt_count = count_matches(query, alternatives[name][0])
+            if alt_count != count:
+                lines.append("EXCEPT\t%s\t%s\t%d\t%s" % (pattern, name, alt_count,
+                                                          alternatives[name][1]))
     with open(out_path, "w") as f:
         f.write("\n".join(lines) + "\n")
     print("%d molecules, %d patterns -> %s" % (len(mols), len(PATTERNS), out_path))

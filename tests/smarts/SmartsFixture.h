@@ -44,12 +44,29 @@ struct SmartsMolSpec {
   std::vector<SmartsBond> bonds;
 };
 
+// A molecule whose aromaticity the toolkit perceives differently from RDKit
+// on purpose: the count RDKit gives with the toolkit's aromatic atoms and
+// bonds, which the toolkit's own perception must give.
+struct SmartsCountException {
+  std::string mol;
+  int count = 0;
+  std::string reason;
+};
+
 struct SmartsCountRow {
   std::string smarts;
   std::string rdkitSmarts;
   std::string status;  // "ok", "pending" or "exception"
   std::vector<int> counts;
   std::string reason;
+  std::vector<SmartsCountException> exceptions;  // EXCEPT lines after the row
+
+  const SmartsCountException* ExceptionFor(const std::string& mol) const {
+    for (const auto& e : exceptions) {
+      if (e.mol == mol) return &e;
+    }
+    return nullptr;
+  }
 };
 
 struct SmartsCountFixture {
@@ -129,10 +146,15 @@ inline SmartsCountFixture ReadSmartsCountFixture(const std::string& path) {
     } else if (f[0] == "END" && current != nullptr) {
       current = nullptr;
     } else if (f[0] == "SMARTS" && f.size() == 6) {
-      SmartsCountRow row{f[1], f[2], f[3], {}, f[5]};
+      SmartsCountRow row{f[1], f[2], f[3], {}, f[5], {}};
       std::istringstream counts(f[4]);
       for (int c = 0; counts >> c;) row.counts.push_back(c);
       fx.rows.push_back(row);
+    } else if (f[0] == "EXCEPT" && f.size() == 5 && !fx.rows.empty() &&
+               fx.rows.back().smarts == f[1]) {
+      SmartsCountException e{f[2], -1, f[4]};
+      std::istringstream(f[3]) >> e.count;
+      fx.rows.back().exceptions.push_back(e);
     } else {
       fx.error = "unexpected line at " + where + ": " + line;
       return fx;

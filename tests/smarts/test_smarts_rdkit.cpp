@@ -27,7 +27,8 @@ int UniqueCount(QvSmartsPattern& sp, QvMol& mol) {
 }
 
 // Compares every row whose status is in `compared`; returns how many rows
-// were compared.
+// were compared. With the toolkit's own perception a molecule excepted from
+// a row must give the exception's count instead of RDKit's.
 int CompareRows(bool given, const std::set<std::string>& compared) {
   const SmartsCountFixture& fx = Fixture();
   int rows = 0;
@@ -43,8 +44,9 @@ int CompareRows(bool given, const std::set<std::string>& compared) {
       // A fresh molecule per row, so no perception result of another row
       // is carried over.
       auto mol = qvtest::BuildSmartsMol(fx.mols[m], given);
-      EXPECT_EQ(UniqueCount(sp, *mol), row.counts[m])
-          << fx.mols[m].name << " " << fx.mols[m].smiles;
+      const qvtest::SmartsCountException* ex = given ? nullptr : row.ExceptionFor(fx.mols[m].name);
+      EXPECT_EQ(UniqueCount(sp, *mol), ex != nullptr ? ex->count : row.counts[m])
+          << fx.mols[m].name << " " << fx.mols[m].smiles << (ex != nullptr ? " (" + ex->reason + ")" : "");
     }
   }
   return rows;
@@ -72,6 +74,20 @@ TEST(SmartsRDKit, FixtureIsCompleteAndEveryRowIsAccountedFor) {
     if (row.status != "ok") {
       EXPECT_FALSE(row.reason.empty()) << "a row without its reason";
     }
+    // A per-molecule exception belongs to a compared row, names a molecule of
+    // the fixture once, gives its reason and differs from RDKit's count.
+    std::set<std::string> excepted;
+    for (const auto& ex : row.exceptions) {
+      SCOPED_TRACE(ex.mol);
+      EXPECT_EQ(row.status, "ok");
+      EXPECT_TRUE(excepted.insert(ex.mol).second) << "excepted twice";
+      EXPECT_FALSE(ex.reason.empty());
+      EXPECT_GE(ex.count, 0);
+      size_t m = 0;
+      while (m < fx.mols.size() && fx.mols[m].name != ex.mol) ++m;
+      ASSERT_LT(m, fx.mols.size()) << "no such molecule";
+      EXPECT_NE(ex.count, row.counts[m]);
+    }
   }
 }
 
@@ -84,16 +100,33 @@ TEST(SmartsRDKit, CountsWithAromaticityAndHydrogensGiven) {
 
 // Only atoms, charges, isotopes and Kekule bonds come with the molecules; the
 // toolkit perceives the rest. Rows marked pending wait for the pass their
-// reason names (aromaticity).
+// reason names; molecules excepted from a row give the exception's count.
 TEST(SmartsRDKit, CountsWithTheToolkitsOwnPerception) {
   ASSERT_EQ(Fixture().error, "");
   EXPECT_GT(CompareRows(false, {"ok"}), 0);
   int pending = 0;
   for (const auto& row : Fixture().rows) pending += row.status == "pending";
   if (pending > 0) {
-    std::cout << "[ NOTE     ] " << pending
-              << " rows wait for aromaticity perception\n";
+    std::cout << "[ NOTE     ] " << pending << " rows wait for a perception pass\n";
   }
+}
+
+// The aromaticity rows are compared now that the toolkit perceives
+// aromaticity; the molecules it treats differently on purpose are excepted
+// with their reason, and each of them still gives RDKit's counts when
+// RDKit's aromaticity is given.
+TEST(SmartsRDKit, AromaticityRowsAreComparedWithReasonedExceptions) {
+  const SmartsCountFixture& fx = Fixture();
+  ASSERT_EQ(fx.error, "");
+  std::set<std::string> excepted;
+  for (const auto& row : fx.rows) {
+    SCOPED_TRACE(row.smarts);
+    EXPECT_NE(row.status, "pending");
+    for (const auto& ex : row.exceptions) excepted.insert(ex.mol);
+  }
+  // Caffeine's pyrimidinedione ring and 4-pyridone's ring carry an exocyclic
+  // C=O: RDKit makes them aromatic, the toolkit does not.
+  EXPECT_EQ(excepted, (std::set<std::string>{"caffeine", "pyridone"}));
 }
 
 // Exceptions are listed, not compared; this keeps them in view and checks
