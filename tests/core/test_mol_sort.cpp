@@ -14,6 +14,9 @@
 #include "core/QvRing.h"
 #include "support/MolBuilder.h"
 
+// The PDB atom order's less-than (defined with the atom sorting).
+bool sortAtombyPDBOrder(const QvAtom* a, const QvAtom* b);
+
 namespace {
 
 using qvtest::BuildMol;
@@ -164,6 +167,30 @@ TEST(MolSortPDBAtoms, UntabledNamesAndResiduelessAtomsHaveAPlace) {
   EXPECT_EQ(mol->GetAtom(6), loose1);
   EXPECT_EQ(mol->GetAtom(7), loose2);
   EXPECT_TRUE(IndicesAreConsecutive(*mol));
+}
+
+TEST(MolSortPDBAtoms, TheLessThanIsAStrictWeakOrder) {
+  // Chain, then residue number, then rank; ties and atoms without a residue
+  // (or null) never go before their equals.
+  auto mol = BuildPdb({{'A', 5, "N"}, {'A', 5, "CA"}, {'A', 12, "N"}, {'B', 1, "N"},
+                       {'A', 5, "XX"}, {'A', 5, "YY"}, {'A', 5, "CA2"}});
+  QvAtom* loose = mol->NewAtom();
+  auto at = [&](int i) { return mol->GetAtom(i); };
+  EXPECT_TRUE(sortAtombyPDBOrder(at(1), at(2)));   // N before CA
+  EXPECT_FALSE(sortAtombyPDBOrder(at(2), at(1)));
+  EXPECT_TRUE(sortAtombyPDBOrder(at(2), at(3)));   // residue 5 before 12
+  EXPECT_TRUE(sortAtombyPDBOrder(at(3), at(4)));   // chain A before B
+  EXPECT_FALSE(sortAtombyPDBOrder(at(4), at(3)));
+  EXPECT_FALSE(sortAtombyPDBOrder(at(2), at(7)));  // CA and CA2 rank alike
+  EXPECT_FALSE(sortAtombyPDBOrder(at(7), at(2)));
+  EXPECT_TRUE(sortAtombyPDBOrder(at(2), at(5)));   // untabled names after tabled ones
+  EXPECT_FALSE(sortAtombyPDBOrder(at(5), at(6)));  // two untabled names are equal
+  EXPECT_FALSE(sortAtombyPDBOrder(at(6), at(5)));
+  EXPECT_FALSE(sortAtombyPDBOrder(loose, at(1)));  // no residue: never before
+  EXPECT_TRUE(sortAtombyPDBOrder(at(1), loose));
+  EXPECT_FALSE(sortAtombyPDBOrder(loose, loose));
+  EXPECT_FALSE(sortAtombyPDBOrder(nullptr, at(1)));
+  EXPECT_TRUE(sortAtombyPDBOrder(at(1), nullptr));
 }
 
 TEST(MolSortPDBAtoms, EmptyMoleculeIsFine) {

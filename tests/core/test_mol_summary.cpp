@@ -116,6 +116,14 @@ TEST(MolFormula, CachedAsStringPairAndNotRefreshedByEdits) {
   EXPECT_EQ(mol->GetAllData().size(), 1u);  // no second record
 }
 
+TEST(MolFormula, AnAttachedFORMULARecordIsReturnedAsItIs) {
+  auto mol = BuildMol("C O", "1-2");
+  mol->SetData(new QvPairData("FORMULA", "X9 as given"));
+  EXPECT_EQ(mol->GetFormula(), "X9 as given");
+  EXPECT_FALSE(mol->HasFlag(QV_MOL_IMPLICIT_VALENCE));  // nothing was counted
+  EXPECT_TRUE(SameFormula(*mol, *mol));
+}
+
 TEST(MolFormula, SameFormulaComparesTheTexts) {
   auto ethanol = BuildMol("C C O", "1-2 2-3");
   auto ether = BuildMol("C O C", "1-2 2-3");
@@ -253,6 +261,36 @@ TEST(MolGID, RefinesClassesByNeighbourhood) {
     mol->GetGIDVector(out);
     EXPECT_EQ(out, c.classes);
   }
+}
+
+TEST(MolGID, TautomericRingBondsEnterOnceWithTheLargestClassAgain) {
+  // Toluene, ring 1..6 and methyl 7 on atom 1. Hand-run refinement: the ring
+  // bonds are tautomeric aromatic whether written as order 5 or in Kekule
+  // form, so both give the same classes, and the ortho, meta and para
+  // symmetry of the ring shows: methyl 1, para 2, meta 3, ortho 4, ipso 5.
+  const char* const forms[] = {"1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5 1-7",
+                               "1-2:2 2-3 3-4:2 4-5 5-6:2 6-1 1-7"};
+  for (const char* bonds : forms) {
+    SCOPED_TRACE(bonds);
+    auto mol = BuildMol("C C C C C C C", bonds);
+    std::vector<int> out;
+    mol->GetGIDVector(out);
+    EXPECT_EQ(out, (std::vector<int>{0, 5, 4, 3, 2, 3, 4, 1}));
+    EXPECT_TRUE(mol->GetBond(1, 2)->IsTautomerAR());
+  }
+}
+
+TEST(MolGID, HandNumberedAtomsStaySafe) {
+  // Indices set by hand outside the numbering, or twice the same: no read or
+  // write outside the class table, and the output keeps its size.
+  auto mol = BuildMol("C C O N C", "1-2 2-3 3-4 4-5");
+  mol->GetAtom(2)->SetIdx(-7);
+  mol->GetAtom(3)->SetIdx(1000);
+  mol->GetAtom(4)->SetIdx(1);
+  std::vector<int> out;
+  mol->GetGIDVector(out);
+  EXPECT_EQ(out.size(), 6u);
+  EXPECT_EQ(out[0], 0);
 }
 
 TEST(MolGID, EmptyMoleculeGivesOneZeroEntry) {

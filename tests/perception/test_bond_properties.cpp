@@ -59,6 +59,10 @@ TEST(RotatableBond, SymmetricEndsRingsAndAmidesAreExcluded) {
        "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5 1-7 7-8:5 8-9:5 9-10:5 10-11:5 11-12:5 12-7:5", "1-7"},
       // A terminal end (hydrogen) is never rotatable, even on oxygen.
       {"methanol with explicit H", "C O H", "1-2 2-3", "1-2"},
+      // Acetohydroxamic acid: the amide C-N stays out, the N-OH turns.
+      {"acetohydroxamic acid", "C C O N O", "1-2 2-3:2 2-4 4-5", "4-5"},
+      // An aromatic bond is not single, inside or outside a ring.
+      {"aromatic bond outside a ring", "C C C C", "1-2 2-3:5 3-4", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,11 +156,22 @@ TEST(HBDonorAcceptor, FirstMatchingRuleWins) {
       {"ammonium", "N", "", 1, true, false},
       {"methane C", "C", "", 1, false, false},
       {"thiol S", "C S", "1-2", 2, false, false},
+      // Explicit N-H on a ring nitrogen: donor by the second rule, so not also
+      // the aromatic-nitrogen acceptor.
+      {"pyrrole N-H", "N C C C C H", "1-2:5 2-3:5 3-4:5 4-5:5 5-1:5 1-6", 1, true, false},
+      // Aromatic nitrogen with three bonds: no rule applies.
+      {"N-methylpyrrole N", "N C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-1:5 1-6", 1, false, false},
+      // An sp2 oxygen inside a ring is no acceptor (and has no hydrogen).
+      {"pyrylium O+", "O C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5", 1, false, false},
+      // A non-aromatic imine nitrogen without hydrogen is neither.
+      {"imine N", "C N C", "1-2:2 2-3", 2, false, false},
+      {"nitro O (sp2, outside a ring)", "C N O O", "1-2 2-3:2 2-4", 3, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto mol = BuildMol(c.atoms, c.bonds);
-    if (std::string(c.name) == "ammonium") mol->GetAtom(1)->SetFormalCharge(1);
+    if (std::string(c.name) == "ammonium" || std::string(c.name) == "pyrylium O+")
+      mol->GetAtom(1)->SetFormalCharge(1);
     QvAtom* a = mol->GetAtom(c.atom);
     EXPECT_EQ(a->IsHBDonor(), c.donor);
     EXPECT_EQ(a->IsHBAcceptor(), c.acceptor);

@@ -78,6 +78,19 @@ const AtomCase kCommonCases[] = {
     {"lone selenium keeps its 0 bonds", "Se", "", 1, 0, 3, 0, 0},
     {"iron with two ligands", "Fe Cl Cl", "1-2 1-3", 1, 0, 3, 2, 0},
     {"carbon with four bonds", "C C C C C", "1-2 1-3 1-4 1-5", 1, 0, 3, 4, 0},
+    {"aniline N (aromatic neighbour)", "N C C C C C C", "1-2 2-3:5 3-4:5 4-5:5 5-6:5 6-7:5 7-2:5",
+     1, 0, 2, 3, 2},
+    {"N-methylpyrrole N, three aromatic-ring bonds", "N C C C C C",
+     "1-2:5 2-3:5 3-4:5 4-5:5 5-1:5 1-6", 1, 0, 2, 3, 0},
+    {"pyrylium O+, aromatic bonds", "O C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5", 1, 1, 2,
+     2, 0},
+    {"terminal O on an aromatic bond", "C O", "1-2:5", 2, 0, 2, 1, 0},
+    {"thiophene S with a methyl: three bonds", "S C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-1:5 1-6",
+     1, 0, 2, 3, 0},
+    {"diazene terminal N (neighbour's orders sum to 3)", "C N N", "1-2 2-3:2", 3, 0, 2, 2, 1},
+    {"nitro N written with two double bonds", "C N O O", "1-2 2-3:2 2-4:2", 2, 0, 2, 3, 0},
+    {"S with two double bonds and two bonds", "C S O", "1-2:2 2-3:2", 2, 0, 1, 2, 0},
+    {"phosphaalkene P with two bonds", "C P C", "1-2:2 2-3", 2, 0, 2, 2, 0},
 };
 
 TEST(Hybridization, CommonCases) {
@@ -90,6 +103,94 @@ TEST(Hybridization, CommonCases) {
     EXPECT_EQ(a->GetHyb(), c.hyb);
     EXPECT_EQ(a->GetImpVal(), c.impVal);
     EXPECT_EQ(a->ImpHydrogenCount(), c.hydrogens);
+  }
+}
+
+// Implicit valence row by row, with the hybridisation fixed by hand so every
+// (element, hybridisation, charge, bonds) combination of the table is
+// reached. Expected values are the table's own numbers, each also the usual
+// count of connections for that kind of atom.
+TEST(ImplicitValence, ElementTableWithGivenHybridisation) {
+  struct Case {
+    const char* name;
+    const char* atoms;
+    const char* bonds;
+    int hyb;      // put on atom 1
+    short charge; // put on atom 1
+    int impVal;   // expected for atom 1
+  };
+  const Case cases[] = {
+      {"H", "H", "", 3, 0, 1},
+      {"H+", "H", "", 3, 1, 0},
+      {"H-", "H", "", 3, -1, 0},
+      {"H with charge +2 is not singly charged", "H", "", 3, 2, 1},
+      {"Li", "3", "", 3, 0, 1},
+      {"Na+", "Na", "", 3, 1, 0},
+      {"K", "K", "", 3, 0, 1},
+      {"F", "F", "", 3, 0, 1},
+      {"Br", "Br", "", 3, 0, 1},
+      {"I-", "I", "", 3, -1, 0},
+      {"B, whatever the hybridisation", "B", "", 2, 0, 3},
+      {"As", "33", "", 1, 0, 3},
+      {"As with five bonds keeps them", "33 C C C C C", "1-2 1-3 1-4 1-5 1-6", 3, 0, 5},
+      {"C sp3", "C", "", 3, 0, 4},
+      {"C sp3 cation", "C", "", 3, 1, 3},
+      {"C sp3 anion", "C", "", 3, -1, 3},
+      {"C sp2", "C", "", 2, 0, 3},
+      {"C sp2 cation", "C", "", 2, 1, 3},
+      {"C sp2 anion", "C", "", 2, -1, 2},
+      {"C sp", "C", "", 1, 0, 2},
+      {"C sp anion", "C", "", 1, -1, 1},
+      {"C hybridisation 0, no bonds", "C", "", 0, 0, 0},
+      {"C hybridisation 0 keeps its bonds", "C C C", "1-2 1-3", 0, 0, 2},
+      {"N sp3 cation", "N", "", 3, 1, 4},
+      {"N sp3 anion", "N", "", 3, -1, 2},
+      {"N sp3 with four bonds", "N C C C C", "1-2 1-3 1-4 1-5", 3, 0, 4},
+      {"N sp3", "N C", "1-2", 3, 0, 3},
+      {"N sp2 with a double bond", "N C", "1-2:2", 2, 0, 2},
+      {"N sp2 cation with a double bond", "N C", "1-2:2", 2, 1, 3},
+      {"N sp2 with three bonds", "N C C C", "1-2:2 1-3 1-4", 2, 0, 3},
+      {"N sp2, single bonds only", "N C", "1-2", 2, 0, 3},
+      {"N sp2, aromatic bonds outside a ring", "C N C", "1-2:5 2-3:5", 2, 0, 3},
+      {"N sp2, aromatic bonds in a ring", "N C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-1:5",
+       2, 0, 2},
+      {"N sp, no bonds", "N", "", 1, 0, 1},
+      {"N sp, one bond", "N C", "1-2:3", 1, 0, 1},
+      {"N sp, two bonds", "N C C", "1-2:2 1-3:2", 1, 0, 2},
+      {"N hybridisation 0", "N C C", "1-2 1-3", 0, 0, 2},
+      {"O sp3 cation", "O", "", 3, 1, 3},
+      {"O sp3 anion", "O", "", 3, -1, 1},
+      {"O sp3", "O", "", 3, 0, 2},
+      {"O sp2 cation", "O", "", 2, 1, 2},
+      {"O sp2", "O", "", 2, 0, 1},
+      {"O sp keeps its bonds", "O C C", "1-2 1-3", 1, 0, 2},
+      {"Si sp3", "Si", "", 3, 0, 4},
+      {"Si sp", "Si", "", 1, 0, 2},
+      {"Si sp2 keeps its bonds", "Si C C C", "1-2:2 1-3 1-4", 2, 0, 3},
+      {"P sp3 with four bonds", "P C C C C", "1-2 1-3 1-4 1-5", 3, 0, 4},
+      {"P sp3 with a double bond", "P O", "1-2:2", 3, 0, 4},
+      {"P sp3, single bonds", "P C", "1-2", 3, 0, 3},
+      {"P sp2", "P", "", 2, 0, 2},
+      {"P sp keeps its bonds", "P C C", "1-2 1-3", 1, 0, 2},
+      {"S sp3 cation", "S", "", 3, 1, 3},
+      {"S sp3 with two bonds", "S C C", "1-2 1-3", 3, 0, 2},
+      {"S sp3 with three bonds", "S C C C", "1-2 1-3 1-4", 3, 0, 4},
+      {"S sp2 cation", "S", "", 2, 1, 2},
+      {"S sp2 with three bonds", "S C C O", "1-2 1-3 1-4:2", 2, 0, 3},
+      {"S sp2 with one bond", "S C", "1-2:2", 2, 0, 1},
+      {"S sp keeps its bonds", "S C C", "1-2:2 1-3:2", 1, 0, 2},
+      {"Se: the bond count", "Se C", "1-2:2", 2, 0, 1},
+      {"Fe: the bond count", "Fe Cl Cl Cl", "1-2 1-3 1-4", 3, 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mol = BuildMol(c.atoms, c.bonds);
+    mol->SetFlag(QV_MOL_HYBRIDIZATION);  // keep the hybridisations given here
+    for (int i = 1; i <= mol->GetNumAtom(); ++i) mol->GetAtom(i)->SetHyb(3);
+    QvAtom* a = mol->GetAtom(1);
+    a->SetHyb(c.hyb);
+    a->SetFormalCharge(c.charge);
+    EXPECT_EQ(a->GetImpVal(), c.impVal);
   }
 }
 

@@ -62,6 +62,13 @@ PdbKey PdbKeyOf(const QvAtom& atom) {
 
 }  // namespace
 
+// The PDB atom order as a less-than: chain identifier, residue number, name
+// rank; atoms without a residue (and null) after all others.
+bool sortAtombyPDBOrder(const QvAtom* a, const QvAtom* b) {
+  if (!a || !b) return a && !b;
+  return PdbKeyOf(*a) < PdbKeyOf(*b);
+}
+
 void QvMol::SortAtoms() {
   std::stable_sort(atoms_.begin(), SortEnd(atoms_, numAtoms_),
                    [](const std::unique_ptr<QvAtom>& a, const std::unique_ptr<QvAtom>& b) {
@@ -93,8 +100,7 @@ void QvMol::SortBonds(bool updateRings) {
 void QvMol::SortPDBAtoms() {
   std::stable_sort(atoms_.begin(), SortEnd(atoms_, numAtoms_),
                    [](const std::unique_ptr<QvAtom>& a, const std::unique_ptr<QvAtom>& b) {
-                     if (!a || !b) return a && !b;
-                     return PdbKeyOf(*a) < PdbKeyOf(*b);
+                     return sortAtombyPDBOrder(a.get(), b.get());
                    });
   RenumberAtoms();
 }

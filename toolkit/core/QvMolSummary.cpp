@@ -55,10 +55,25 @@ struct GidEntry {
   std::string key;
 };
 
+// Class numbers by atom index. An index outside the table (only after a
+// caller renumbered atoms by hand) reads as 0 and is never stored.
+class ClassTable {
+ public:
+  explicit ClassTable(int size) : cls_(static_cast<size_t>(size), 0) {}
+  int Get(int idx) const { return InRange(idx) ? cls_[static_cast<size_t>(idx)] : 0; }
+  void Set(int idx, int c) {
+    if (InRange(idx)) cls_[static_cast<size_t>(idx)] = c;
+  }
+
+ private:
+  bool InRange(int idx) const { return idx >= 0 && static_cast<size_t>(idx) < cls_.size(); }
+  std::vector<int> cls_;
+};
+
 // Walks the entries after the dummy and gives each heavy atom a class that
 // rises whenever its key differs from the last heavy atom that opened a
 // class; hydrogens keep 0. Returns the last class number.
-int AssignClasses(const std::vector<GidEntry>& entries, std::vector<int>& cls) {
+int AssignClasses(const std::vector<GidEntry>& entries, ClassTable& cls) {
   int current = 1;
   const std::string* reference = entries.size() > 1 ? &entries[1].key : nullptr;
   for (size_t i = 1; i < entries.size(); ++i) {
@@ -68,7 +83,7 @@ int AssignClasses(const std::vector<GidEntry>& entries, std::vector<int>& cls) {
       ++current;
       reference = &e.key;
     }
-    cls[e.atom->GetIdx()] = current;
+    cls.Set(e.atom->GetIdx(), current);
   }
   return current;
 }
@@ -76,16 +91,13 @@ int AssignClasses(const std::vector<GidEntry>& entries, std::vector<int>& cls) {
 // The atom's own class followed by its heavy neighbours' classes, largest
 // first: a neighbour enters once per unit of bond order, or once across a
 // tautomeric aromatic bond, where the largest such class enters once more.
-std::string NeighbourKey(QvAtom& atom, const std::vector<int>& cls, int width) {
+std::string NeighbourKey(QvAtom& atom, const ClassTable& cls, int width) {
   std::vector<int> nbrClasses;
   int maxTautomer = -1;
   for (QvBond* b : atom.GetBondList()) {
     QvAtom* nbr = b->GetNbrAtom(&atom);
-    // A neighbour outside this molecule's numbering has no class to read.
-    if (!nbr || nbr->IsHydrogen() || nbr->GetIdx() < 0 ||
-        nbr->GetIdx() >= static_cast<int>(cls.size()))
-      continue;
-    const int c = cls[nbr->GetIdx()];
+    if (!nbr || nbr->IsHydrogen()) continue;
+    const int c = cls.Get(nbr->GetIdx());
     if (b->IsTautomerAR()) {
       nbrClasses.push_back(c);
       maxTautomer = std::max(maxTautomer, c);
@@ -95,18 +107,18 @@ std::string NeighbourKey(QvAtom& atom, const std::vector<int>& cls, int width) {
   }
   if (maxTautomer >= 0) nbrClasses.push_back(maxTautomer);
   std::sort(nbrClasses.begin(), nbrClasses.end(), std::greater<int>());
-  std::string key = Padded(cls[atom.GetIdx()], width);
+  std::string key = Padded(cls.Get(atom.GetIdx()), width);
   for (int c : nbrClasses) key += Padded(c, width);
   return key;
 }
 
 // Sorts every run of entries sharing one old class by their new keys.
-void RefineRuns(std::vector<GidEntry>& entries, const std::vector<int>& cls) {
+void RefineRuns(std::vector<GidEntry>& entries, const ClassTable& cls) {
   size_t start = 1;
   while (start < entries.size()) {
     size_t end = start + 1;
-    const int c = cls[entries[start].atom->GetIdx()];
-    while (end < entries.size() && cls[entries[end].atom->GetIdx()] == c) ++end;
+    const int c = cls.Get(entries[start].atom->GetIdx());
+    while (end < entries.size() && cls.Get(entries[end].atom->GetIdx()) == c) ++end;
     if (end - start > 1)
       std::stable_sort(entries.begin() + start, entries.begin() + end,
                        [](const GidEntry& a, const GidEntry& b) { return a.key < b.key; });
@@ -204,14 +216,16 @@ void QvMol::GetGIDVector(std::vector<int>& out) {
   std::stable_sort(entries.begin() + 1, entries.end(),
                    [](const GidEntry& a, const GidEntry& b) { return a.key < b.key; });
 
-  // Indexed by atom index; sized from the entries so a short count never
-  // leaves an atom outside it.
-  int maxIdx = numAtoms_;
-  for (size_t i = 1; i < entries.size(); ++i) maxIdx = std::max(maxIdx, entries[i].atom->GetIdx());
-  std::vector<int> cls(maxIdx + 1, 0);
+  // Sized from the entries as well, so a short count never leaves an atom of
+  // a consistently numbered list outside.
+  const int atoms = static_cast<int>(entries.size()) - 1;
+  ClassTable cls(std::max(numAtoms_, atoms) + 1);
 
+  // Each pass but the last splits at least one class, so a consistently
+  // numbered molecule settles within atoms + 1 passes; the bound only guards
+  // against indices set by hand (duplicates) that could keep it going.
   int previous = -1;
-  for (;;) {
+  for (int pass = 0; pass <= atoms + 1; ++pass) {
     const int last = AssignClasses(entries, cls);
     if (last == previous || last == numAtoms_) break;
     previous = last;
@@ -223,6 +237,6 @@ void QvMol::GetGIDVector(std::vector<int>& out) {
   out.assign(numAtoms_ + 1, 0);
   for (size_t i = 1; i < entries.size(); ++i) {
     const int idx = entries[i].atom->GetIdx();
-    if (idx >= 0 && idx <= numAtoms_) out[idx] = cls[idx];
+    if (idx >= 0 && idx <= numAtoms_) out[idx] = cls.Get(idx);
   }
 }

@@ -39,12 +39,6 @@ bool HasHydrogenEnd(const QvBond& b) {
          (b.GetEndAtom() && b.GetEndAtom()->IsHydrogen());
 }
 
-bool HasMultipleBond(const QvAtom& atom) {
-  for (QvBond* b : atom.GetBondList())
-    if (b->GetBO() > 1) return true;
-  return false;
-}
-
 bool SimpleRecap(QvBond& b) {
   QvAtom* a1 = b.GetBeginAtom();
   QvAtom* a2 = b.GetEndAtom();
@@ -65,7 +59,7 @@ class FullRecap {
       : examined_(static_cast<int>(mol.GetBondList().size()) + 1) {}
 
   void Visit(QvAtom& atom) {
-    if (!HasMultipleBond(atom)) {
+    if (atom.GetMaxBO() <= 1) {
       if (atom.GetAtomicNum() == 8) {
         MarkGroupOrFallback(atom, [](QvBond& b) { return !b.IsInRing() && b.IsEster(); });
       } else if (atom.GetAtomicNum() == 7) {

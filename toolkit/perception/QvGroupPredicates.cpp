@@ -10,12 +10,6 @@
 
 namespace {
 
-bool HasMultipleBond(const QvAtom& atom) {
-  for (QvBond* b : atom.GetBondList())
-    if (b->GetBO() > 1) return true;
-  return false;
-}
-
 int CountDoubleBondedOxygens(const QvAtom& atom) {
   int n = 0;
   for (QvBond* b : atom.GetBondList()) {
@@ -40,25 +34,20 @@ constexpr CentreHeteroLink kSulfonamide{16, 7, 2};
 bool LinkHolds(const QvBond& b, const QvAtom& centre, const QvAtom& hetero,
                const CentreHeteroLink& link) {
   return b.GetBO() == 1 && centre.GetAtomicNum() == link.centre &&
-         hetero.GetAtomicNum() == link.hetero && !HasMultipleBond(hetero) &&
+         hetero.GetAtomicNum() == link.hetero && hetero.GetMaxBO() <= 1 &&
          CountDoubleBondedOxygens(centre) >= link.minOxygen;
 }
 
-// The centre is the end that is not the hetero atom. When the first end was
-// taken as the centre but the hetero end carries a multiple bond, the test is
-// tried once more with the roles swapped; the swapped test checks the
-// elements as well, so an N=O or N(=O)O nitrogen never passes for a carbonyl
-// carbon (a C-nitroso or nitro bond is no amide).
+// The centre is the end that is not the hetero atom. Trying the ends the
+// other way round as well can never succeed: whenever an end is of the hetero
+// element it is already taken as the hetero atom, so a C-nitroso or nitro
+// nitrogen never passes for a carbonyl carbon (such a bond is no amide).
 bool IsCentreHeteroBond(const QvBond& b, const CentreHeteroLink& link) {
-  QvAtom* first = b.GetBeginAtom();
-  QvAtom* second = b.GetEndAtom();
-  if (!first || !second) return false;
-  QvAtom* centre = first;
-  QvAtom* hetero = second;
-  if (first->GetAtomicNum() == link.hetero) std::swap(centre, hetero);
-  if (LinkHolds(b, *centre, *hetero, link)) return true;
-  if (centre == first && HasMultipleBond(*hetero)) return LinkHolds(b, *hetero, *centre, link);
-  return false;
+  QvAtom* centre = b.GetBeginAtom();
+  QvAtom* hetero = b.GetEndAtom();
+  if (!centre || !hetero) return false;
+  if (centre->GetAtomicNum() == link.hetero) std::swap(centre, hetero);
+  return LinkHolds(b, *centre, *hetero, link);
 }
 
 }  // namespace
