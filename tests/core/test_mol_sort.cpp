@@ -14,9 +14,6 @@
 #include "core/QvRing.h"
 #include "support/MolBuilder.h"
 
-// The PDB atom order's less-than (defined with the atom sorting).
-bool sortAtombyPDBOrder(const QvAtom* a, const QvAtom* b);
-
 namespace {
 
 using qvtest::BuildMol;

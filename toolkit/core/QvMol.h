@@ -301,5 +301,8 @@ bool OuterCollisionCheck(QvMol& a, QvMol& b);
 // Whether the two molecules have the same GetFormula text (false for null).
 bool SameFormula(QvMol& a, QvMol& b);
 bool SameFormula(QvMol* a, QvMol* b);
+// The PDB atom order that SortPDBAtoms applies: chain, residue number, then
+// the rank of the atom name within its residue.
+bool sortAtombyPDBOrder(const QvAtom* a, const QvAtom* b);
 
 #endif
