@@ -225,6 +225,15 @@ TEST(SmartsParser, RingClosuresAndGrowFlags) {
       {"*0**0", "true1 true1 true1 0-1:or(single,arom) 1-2:or(single,arom) 2-0:or(single,arom)"},
       {"*%99**%99", "true1 true1 true1 0-1:or(single,arom) 1-2:or(single,arom) "
                     "2-0:or(single,arom)"},
+      // Equivalent compound bonds at both ends; the closure keeps the tree.
+      {"*-,=1**-,=1", "true1 true1 true1 0-1:or(single,arom) 1-2:or(single,arom) "
+                      "2-0:or(single,double)"},
+      {"*!@1**!@1", "true1 true1 true1 0-1:or(single,arom) 1-2:or(single,arom) 2-0:not(ring)"},
+      // A recursive pattern has a ring-closure table of its own: its ring 1
+      // neither closes nor disturbs the enclosing pattern's ring 1.
+      {"*1*[$(*1**1)]*1", "true1 true1 rec{true1 true1 true1 0-1:or(single,arom) "
+                          "1-2:or(single,arom) 2-0:or(single,arom)} true1 0-1:or(single,arom) "
+                          "1-2:or(single,arom) 2-3:or(single,arom) 3-0:or(single,arom)"},
       // A number is free again once its ring is closed.
       {"*1**1**1*1", "true1 true1 true1 true1 true1 true1 0-1:or(single,arom) "
                      "1-2:or(single,arom) 2-0:or(single,arom) 2-3:or(single,arom) "
@@ -358,6 +367,10 @@ TEST(SmartsParser, SyntaxErrorsPutTheCaretUnderTheOffendingCharacter) {
       {"C(", 2},          // branch never closed
       {"C(=)C", 3},       // bond pending at the branch's end
       {"C=1CC-1", 6},     // stored and pending closure bonds differ
+      {"C-,=1CC=,-1", 10}, // same primitives, operands in another order
+      {"C!-1CC-1", 7},    // a not node against a leaf
+      {"C1[$(C1)]", 7},   // the recursive pattern cannot close the outer ring
+      {"C[$(C1)]1", 6},   // nor leave one of its own open
       {"C%1CC%1", 3},     // '%' needs exactly two digits
       {"C%", 2},
       {"CC.", 2},         // '.' inside a part
@@ -442,6 +455,14 @@ TEST(SmartsParser, LengthLimitOf1023Characters) {
   EXPECT_FALSE(sp.Init(std::string(5000, 'C')));
   EXPECT_EQ(log.str(), ErrorBlock(fits, 1023));
   log.clear();
+
+  // A pattern filling the buffer exactly, followed by white space, is whole.
+  ASSERT_TRUE(sp.Init(fits + " a description past the buffer"));
+  EXPECT_EQ(sp.NumAtoms(), 1023);
+  EXPECT_EQ(sp.GetDescription(), "");
+  ASSERT_TRUE(sp.Init(fits + "\t"));
+  EXPECT_EQ(sp.NumAtoms(), 1023);
+  EXPECT_EQ(log.str(), "");
 
   // A long record whose pattern ends early parses; the description is cut.
   ASSERT_TRUE(sp.Init("CO " + std::string(3000, 'd')));

@@ -6,7 +6,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
+#include <vector>
 
 #include "core/QvError.h"
 
@@ -100,8 +102,9 @@ std::unique_ptr<QvSmartsPat> QvSmartsParser::ParseSMARTSRecord(const char* recor
   }
   buffer_[len] = '\0';
   // record[len] exists: either the terminator or the first character past
-  // the 1023 that fit.
-  const bool truncated = record[len] != '\0';
+  // the 1023 that fit. The pattern itself is cut only when that character
+  // would have continued it.
+  const bool truncated = record[len] != '\0' && !IsSpace(record[len]);
 
   int split = 0;
   while (split < len && !IsSpace(buffer_[split])) ++split;
@@ -538,32 +541,37 @@ QvSmartsExprPtr QvSmartsParser::ParseRecursive(int depth) {
   return SmartsRecursive(std::move(sub));
 }
 
-int QvSmartsParser::AddAtom(QvSmartsPat& pat, QvSmartsExprPtr expr, int part, int mapIdx) {
+namespace {
+
+// Appends one entry, growing the pool by exactly that entry; a pool that
+// cannot grow is the fatal allocation report.
+template <class Spec>
+void AppendToPool(std::vector<Spec>& pool, Spec spec, const char* what) {
   try {
-    pat.atom.reserve(pat.atom.size() + 1);  // the pool grows one entry at a time
-  } catch (const std::bad_alloc&) {
-    SmartsAllocationFailure("atom pool");
+    pool.reserve(pool.size() + 1);
+  } catch (const std::exception&) {
+    SmartsAllocationFailure(what);
   }
+  pool.push_back(std::move(spec));
+}
+
+}  // namespace
+
+int QvSmartsParser::AddAtom(QvSmartsPat& pat, QvSmartsExprPtr expr, int part, int mapIdx) {
   QvSmartsAtomSpec spec;
   spec.expr = std::move(expr);
   spec.part = part;
   spec.mapIdx = mapIdx;
-  pat.atom.push_back(std::move(spec));
+  AppendToPool(pat.atom, std::move(spec), "atom pool");
   return pat.NumAtoms() - 1;
 }
 
-bool QvSmartsParser::AddBond(QvSmartsPat& pat, int src, int dst, QvSmartsExprPtr expr) {
-  try {
-    pat.bond.reserve(pat.bond.size() + 1);
-  } catch (const std::bad_alloc&) {
-    SmartsAllocationFailure("bond pool");
-  }
+void QvSmartsParser::AddBond(QvSmartsPat& pat, int src, int dst, QvSmartsExprPtr expr) {
   QvSmartsBondSpec spec;
   spec.expr = std::move(expr);
   spec.src = src;
   spec.dst = dst;
-  pat.bond.push_back(std::move(spec));
-  return true;
+  AppendToPool(pat.bond, std::move(spec), "bond pool");
 }
 
 void QvSmartsParser::MarkGrowBonds(QvSmartsPat& pat) {

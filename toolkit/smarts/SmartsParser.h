@@ -77,7 +77,7 @@ class QvSmartsParser {
   // Reads digits at the current character; false when there are none.
   bool ReadNumber(int& value);
   int AddAtom(QvSmartsPat& pat, QvSmartsExprPtr expr, int part, int mapIdx);
-  bool AddBond(QvSmartsPat& pat, int src, int dst, QvSmartsExprPtr expr);
+  void AddBond(QvSmartsPat& pat, int src, int dst, QvSmartsExprPtr expr);
   static void MarkGrowBonds(QvSmartsPat& pat);
   static void MarkChirality(QvSmartsPat& pat);
 
