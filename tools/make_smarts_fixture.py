@@ -190,7 +190,6 @@ def with_toolkit_aromaticity(name, mol, written):
             bond.SetBondType(Chem.BondType.AROMATIC)
             bond.SetIsAromatic(True)
     alt.UpdatePropertyCache(strict=False)
-    Chem.FastFindRings(alt)
     if [a.GetTotalNumHs() for a in alt.GetAtoms()] != hydrogens:
         sys.exit("%s: hydrogen counts changed" % name)
     return alt
