@@ -240,6 +240,18 @@ TEST(QvBitVecTest, AssignmentFromSmallerClearsFurtherWords) {
   EXPECT_EQ(target.ToTureIdx(), std::vector<int>{7});
 }
 
+// Swap exchanges sizes too, the one way to make a vector smaller.
+TEST(QvBitVecTest, SwapExchangesWordsAndSizes) {
+  QvBitVec big(100), small;
+  big.Set(99);
+  small.Set(3);
+  big.Swap(small);
+  EXPECT_EQ(big.Size(), 1);
+  EXPECT_EQ(big.ToTureIdx(), std::vector<int>{3});
+  EXPECT_EQ(small.Size(), 4);
+  EXPECT_EQ(small.ToTureIdx(), std::vector<int>{99});
+}
+
 TEST(QvBitVecTest, AndClearsWordsBeyondOther) {
   QvBitVec a(40);
   a.Set();

@@ -129,6 +129,14 @@ TEST(Collisions, InnerCollisionNeedsRadiiAndFourBonds) {
   }
 }
 
+// A single atom has no pair: no radius is looked up, so its type is not
+// perceived.
+TEST(Collisions, InnerCollisionOfOneAtomPerceivesNothing) {
+  auto mol = BuildMol("C");
+  EXPECT_FALSE(InnerCollisionCheck(*mol));
+  EXPECT_FALSE(mol->HasFlag(QV_MOL_INTERNAL_TYPES));
+}
+
 TEST(Collisions, OuterCollisionIgnoresHydrogens) {
   auto a = BuildMol("C@0,0,0 H@5,0,0");
   struct Case {
@@ -226,6 +234,35 @@ TEST(Combine, MergeMolMovesAndEmptiesTheOther) {
   EXPECT_EQ(other->GetNumSubs(), 0);
   EXPECT_TRUE(other->IsEmpty());
   EXPECT_TRUE(other->GetAtomList().empty());
+}
+
+// With fragments perceived before the merge, the moved atoms' fragment
+// numbers continue after this molecule's: the same numbers a fresh
+// perception of the merged molecule gives (checked on a copy whose fragment
+// flag is cleared).
+TEST(Combine, MergeMolContinuesFragmentNumbers) {
+  struct Case {
+    const char* name;
+    bool perceiveFirst;
+  };
+  const Case cases[] = {{"this molecule's fragments perceived", true},
+                        {"nothing perceived yet", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mol = BuildMol("C C O", "1-2");  // fragments {1, 2} and {3}
+    auto other = BuildMol("N S N", "1-3");  // fragments {1, 3} and {2}
+    if (c.perceiveFirst) {
+      ASSERT_EQ(mol->GetNumSubs(), 2);
+    }
+    mol->MergeMol(*other);
+    EXPECT_EQ(mol->GetNumSubs(), 4);
+    std::vector<int> merged = Parts(*mol);
+    QvMol fresh;
+    fresh.Clone(*mol);
+    fresh.UnsetFlag(QV_MOL_FRAGMENTS);
+    EXPECT_EQ(merged, Parts(fresh));
+    EXPECT_EQ(merged, (std::vector<int>{1, 1, 2, 3, 4, 3}));
+  }
 }
 
 TEST(Tailoring, ButaneCentralBond) {

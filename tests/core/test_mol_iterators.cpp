@@ -139,6 +139,26 @@ TEST(MolIterators, RecordsAreComputedOncePerMolecule) {
   EXPECT_EQ(Record(*mol, QvGenericDataType::AngleAtomData).size(), 4u);  // now a ring of 4
 }
 
+// The lists are looked up by data type, not by attribute name: a record
+// of the angle type under another name stops FindAngles, a record named
+// "PAIRS" of another type does not stop FindPairs.
+TEST(MolIterators, RecordsAreFoundByDataType) {
+  auto mol = BuildMol("C C C C C", "1-2 2-3 3-4 4-5");
+  mol->SetData(new QvMultiAtomsData("OTHER", QvGenericDataType::AngleAtomData));
+  mol->FindAngles();
+  EXPECT_FALSE(mol->HasData("ANGLES"));
+  mol->SetData(new QvMultiAtomsData("PAIRS"));
+  mol->FindPairs();
+  int pairRecords = 0;
+  for (const auto& d : mol->GetAllData())
+    pairRecords += d->GetDataType() == QvGenericDataType::PairAtomData ? 1 : 0;
+  EXPECT_EQ(pairRecords, 1);
+  // Pentane: only the chain ends are more than three bonds apart.
+  EXPECT_EQ(Record(*mol, QvGenericDataType::PairAtomData), (std::vector<std::vector<int>>{{1, 5}}));
+  EXPECT_EQ(mol->GetData(QvGenericDataType::PairAtomData)->GetAttribute(), "PAIRS");
+  EXPECT_EQ(mol->GetData(QvGenericDataType::PairAtomData)->GetOrigin(), qvPerceived);
+}
+
 TEST(MolIterators, CopyAndAdvance) {
   auto mol = BuildMol("C C C", "1-2 2-3");
   QvMolAngleIter it(mol.get());

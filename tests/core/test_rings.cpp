@@ -12,6 +12,7 @@
 #include "core/QvIter.h"
 #include "core/QvMol.h"
 #include "core/QvRing.h"
+#include "core/QvVector.h"
 #include "support/LogCapture.h"
 #include "support/MolBuilder.h"
 
@@ -179,22 +180,33 @@ TEST(RingPerception, NaphthaleneSharedBondInBothPaths) {
   // The two rings share nothing else: eleven bonds between them.
   EXPECT_EQ((rings[0]->GetBVPath() | rings[1]->GetBVPath()).Count(), 11);
   EXPECT_EQ((rings[0]->GetBVPath() & rings[1]->GetBVPath()).Count(), 1);
-  // All rings: the 10-atom perimeter first, then the two 6-rings.
+  // All rings: the 10-atom perimeter first, then the two 6-rings in the
+  // order they were found (a ring goes after those of its own size). Traced
+  // by hand: the closure bonds are 4-5 and 8-9, the first closure atom in
+  // table order is 5, and the walk from 5 meets the ring of atoms 1-6 first,
+  // then the perimeter, then the ring of atoms 5-10.
   std::vector<QvRing*> all = mol->GetAllRings();
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0]->GetSize(), 10);
   EXPECT_FALSE(all[0]->IsBondInRing(fusion));
   EXPECT_EQ(all[1]->GetSize(), 6);
   EXPECT_EQ(all[2]->GetSize(), 6);
+  EXPECT_TRUE(all[1]->IsAtomInRing(1));
+  EXPECT_TRUE(all[2]->IsAtomInRing(8));
 }
 
 // Cubane: 12 bonds - 8 atoms + 1 fragment = 5 independent rings, although
-// the cube has six faces. Every ring the reduction records loses a node or
-// an edge right after, so it records exactly five faces and the count check
-// stays quiet. Traced by hand: the first face is 1-2-3-4 (from atom 1, the
-// first node of smallest degree), its edge 1-2 is broken; the lone
-// degree-2 nodes 2 and then 6 give 2-3-7-6 and 5-6-7-8; the chain 1-5 gives
-// 1-4-8-5 and the rest is 3-4-8-7. The face 1-2-6-5 is the one left out.
+// the cube has six faces. The count check warns only when the number of
+// rings found differs from that 5; the reduction records exactly five faces,
+// so it stays quiet. Why five: every face recorded is followed at once by
+// the loss of a node or an edge of it. Traced by hand: the first face is
+// 1-2-3-4 (from atom 1, the first node of smallest degree); every edge of
+// it scores 4, so its lowest bond, 1-2, is broken; the lone degree-2 nodes
+// 2 and then 6 give 2-3-7-6 and 5-6-7-8 and are removed; the chain 1-5
+// gives 1-4-8-5 and goes; the remaining square is 3-4-7-8. The face
+// 1-2-6-5 is the one left out. (The same five come out whether an edge
+// tried by the edge breaking goes back to its old place among the
+// neighbours or to the end; both were traced.)
 TEST(RingPerception, CubaneGivesFiveOfItsSixFaces) {
   auto mol = BuildMol("C C C C C C C C",
                       "1-2 2-3 3-4 4-1 5-6 6-7 7-8 8-5 1-5 2-6 3-7 4-8");
@@ -318,6 +330,76 @@ TEST(RingGeometry, FiveRingUsesTheSmallerLimit) {
   EXPECT_DOUBLE_EQ(FLATRINGSIX, 12.0);
 }
 
+namespace {
+
+// Sets the two planarity limits for one scope.
+class FlatLimits {
+ public:
+  FlatLimits(double five, double six) : five_(FLATRINGFIVE), six_(FLATRINGSIX) {
+    FLATRINGFIVE = five;
+    FLATRINGSIX = six;
+  }
+  ~FlatLimits() {
+    FLATRINGFIVE = five_;
+    FLATRINGSIX = six_;
+  }
+
+ private:
+  double five_, six_;
+};
+
+// The mean deviation of a ring's torsions from 0/180, worked out here from
+// the geometry functions.
+double MeanTorsionDeviation(const QvRing& ring) {
+  const std::vector<QvAtom*>& a = ring.GetAtoms();
+  const std::size_t n = a.size();
+  double sum = 0.0;
+  for (std::size_t i = 0; i < n; ++i)
+    sum += MinTorsion(Torsion(a[i]->GetXYZ(), a[(i + 1) % n]->GetXYZ(), a[(i + 2) % n]->GetXYZ(),
+                              a[(i + 3) % n]->GetXYZ()));
+  return sum / static_cast<double>(n);
+}
+
+}  // namespace
+
+// Rings of fewer than six atoms are held to FLATRINGFIVE, rings of six and
+// more to FLATRINGSIX, and a ring is flat only when its mean lies strictly
+// below the limit.
+TEST(RingGeometry, LimitsBySizeAndStrictComparison) {
+  std::ostringstream pentagon;
+  for (int k = 0; k < 5; ++k) {
+    const double a = k * 72.0 * 3.14159265358979 / 180.0;
+    pentagon << "C@" << 1.25 * std::cos(a) << "," << 1.25 * std::sin(a) << ","
+             << (k == 0 ? 0.2 : 0.0) << " ";
+  }
+  auto five = BuildMol(pentagon.str(), "1-2 2-3 3-4 4-5 5-1");
+  auto six = BuildMol(HexagonAtoms(1.39, 0.05), "1-2 2-3 3-4 4-5 5-6 6-1");
+  QvRing* r5 = five->GetSSSR()[0];
+  QvRing* r6 = six->GetSSSR()[0];
+  const double m5 = MeanTorsionDeviation(*r5);
+  const double m6 = MeanTorsionDeviation(*r6);
+  ASSERT_GT(m5, 0.0);
+  ASSERT_GT(m6, 0.0);
+  struct Case {
+    const char* name;
+    double five, six;
+    bool flat5, flat6;
+  };
+  const double above5 = std::nextafter(m5, 1e9), above6 = std::nextafter(m6, 1e9);
+  const Case cases[] = {
+      {"limits at the means", m5, m6, false, false},
+      {"limits just above the means", above5, above6, true, true},
+      {"only the five-ring limit open", above5, 0.0, true, false},
+      {"only the six-ring limit open", 0.0, above6, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlatLimits limits(c.five, c.six);
+    EXPECT_EQ(r5->IsNearPlanar(), c.flat5);
+    EXPECT_EQ(r6->IsNearPlanar(), c.flat6);
+  }
+}
+
 TEST(RingPerception, LazyTriggersSetTheirBits) {
   auto mol = BuildMol("C C C C C C C", "1-2 2-3 3-4 4-5 5-6 6-1 1-7");
   EXPECT_FALSE(mol->HasFlag(QV_MOL_RING_MARKED));
@@ -390,9 +472,18 @@ TEST(RingPerception, OddGraphsNeitherCrashNorLoop) {
 }
 
 // Two hub atoms joined by 150 two-bond bridges hold C(150, 2) = 11175
-// four-membered cycles; the all-rings search stops at 10001 rings and says
-// so once. Only the loops of the calls in progress still add a few rings
-// (at most 14 frames with at most 14 path neighbours each).
+// four-membered cycles; the all-rings search stops at 10001 rings. Every
+// call that finds the list full reports it. Only the loops of the calls in
+// progress still add a few rings (at most 14 frames with at most 14 path
+// neighbours each).
+//
+// Count of reports, by hand: hub 1 is bonded to atoms 3..152 first, so the
+// breadth-first closure search makes the bonds x-2 for x = 4..152 closure
+// bonds, and the closure atoms in table order (1, 3, 4, ..., 152, 2) are
+// 4..152 and 2. The walk from atom 4 reaches every cycle 1-x-2-y by the
+// path 4-1-x-2-y, so the list fills during that first walk; the system has
+// more than 14 nodes, so each of the 149 later closure atoms starts a walk
+// that reports at once.
 TEST(RingPerception, AllRingsStopsAtTheLimit) {
   qvtest::MolSpec spec;
   spec.atoms.resize(152);
@@ -405,7 +496,15 @@ TEST(RingPerception, AllRingsStopsAtTheLimit) {
   std::vector<QvRing*> rings = mol->GetAllRings();
   EXPECT_GE(rings.size(), 10001u);
   EXPECT_LE(rings.size(), 10001u + 14u * 14u);
-  EXPECT_EQ(log.str(), WarningBlock("DFSRing", "Too many ring detected!"));
+  const std::string block = WarningBlock("DFSRing", "Too many ring detected!");
+  const std::string text = log.str();
+  std::size_t reports = 0;
+  for (std::size_t at = text.find(block); at != std::string::npos; at = text.find(block, at + 1))
+    ++reports;
+  EXPECT_GE(reports, 149u);
+  std::string repeated;
+  for (std::size_t i = 0; i < reports; ++i) repeated += block;
+  EXPECT_EQ(text, repeated);  // nothing but these reports
   for (const QvRing* r : rings) EXPECT_EQ(r->GetSize(), 4);
 }
 
@@ -527,6 +626,14 @@ TEST(RingTables, NodeAndTableEdgeCases) {
   EXPECT_EQ(log.str(), WarningBlock("NextNbr", "Last neighbor is NULL!") +
                            WarningBlock("NextNode", "Last ring node is NULL!") +
                            WarningBlock("RemoveNode", "Unable to trim a NULL node!"));
+
+  // No node without an atom; a node of another table is not searched from.
+  EXPECT_EQ(table.AddNode(nullptr), nullptr);
+  QvRingTable other(mol.get());
+  QvRingNode* foreign = other.AddNode(mol->GetAtom(3));
+  QvRing none;
+  EXPECT_EQ(table.FindSSSRing(foreign, none), 0);
+  EXPECT_EQ(none.GetSize(), 0);
 
   // Removing a node unlinks it from its neighbours.
   EXPECT_EQ(table.RemoveNode(n1), n2);

@@ -18,6 +18,9 @@ class QvBitVec {
   // clears any further words of this vector.
   QvBitVec& operator=(const QvBitVec& other);
   virtual ~QvBitVec() = default;
+  // Exchanges the words of the two vectors, sizes included (assignment only
+  // ever grows its target; this is the way to take another vector's size).
+  void Swap(QvBitVec& other) noexcept { _words.swap(other._words); }
 
   // Grows to n / 32 + 1 words when there are not that many, so bit n becomes
   // addressable; never shrinks.

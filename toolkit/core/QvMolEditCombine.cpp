@@ -59,13 +59,21 @@ void QvMol::MergeMol(QvMol& other) {
   name_ = name_ + "||" + other.name_;
   // Other's count is perceived first: a count it never perceived (0) would
   // be wrong here whenever this molecule keeps its own perceived count.
+  const int partOffset = numSubs_;
   numSubs_ += other.GetNumSubs();
+  // The flag word stays. When it says fragments are perceived, the moved
+  // atoms' fragment numbers continue after this molecule's, which is what a
+  // fresh perception gives: their atoms all come after this molecule's.
+  const bool keepParts = HasFlag(QV_MOL_FRAGMENTS);
   dimension_ = std::max(dimension_, other.dimension_);
   DestroyGD();
 
   DropSpareSlots(atoms_, numAtoms_);
   DropSpareSlots(bonds_, numBonds_);
-  MoveEntries(other.atoms_, other.numAtoms_, atoms_, [this](QvAtom& a) { a.SetMol(this); });
+  MoveEntries(other.atoms_, other.numAtoms_, atoms_, [this, keepParts, partOffset](QvAtom& a) {
+    if (keepParts) a.SetPart(a.GetPart() + partOffset);
+    a.SetMol(this);
+  });
   MoveEntries(other.bonds_, other.numBonds_, bonds_, [this](QvBond& b) { b.SetMol(this); });
   numAtoms_ = static_cast<int>(atoms_.size());
   numBonds_ = static_cast<int>(bonds_.size());
@@ -142,7 +150,7 @@ void QvMol::Tailoring(QvBond* bond, QvMol& bgn, QvMol& end, QvAtom** bgnAtom, Qv
   onBeginSide[beginIdx] = 1;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     for (QvBond* b : queue[head]->GetBondList()) {
-      QvAtom* nbr = b->GetBeginAtom() == queue[head] ? b->GetEndAtom() : b->GetBeginAtom();
+      QvAtom* nbr = b->GetNbrAtom(queue[head]);
       const int k = nbr ? nbr->GetIdx() : 0;
       if (nbr == finish || k < 1 || k > numAtoms_ || onBeginSide[k]) continue;
       onBeginSide[k] = 1;

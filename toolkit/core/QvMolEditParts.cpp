@@ -32,7 +32,7 @@ int WalkFragments(QvMol& mol, Visit visit) {
       ++reached;
       visit(atom, fragments);
       for (QvBond* bond : atom->GetBondList()) {
-        QvAtom* nbr = bond->GetBeginAtom() == atom ? bond->GetEndAtom() : bond->GetBeginAtom();
+        QvAtom* nbr = bond->GetNbrAtom(atom);
         const int k = nbr ? nbr->GetIdx() : 0;
         if (k < 1 || k > n || seen[k] || mol.GetAtom(k) != nbr) continue;
         seen[k] = 1;
@@ -80,7 +80,7 @@ int ShortestPathLength(QvAtom* a, QvAtom* b) {
     next.clear();
     for (QvAtom* atom : layer) {
       for (QvBond* bond : atom->GetBondList()) {
-        QvAtom* nbr = bond->GetBeginAtom() == atom ? bond->GetEndAtom() : bond->GetBeginAtom();
+        QvAtom* nbr = bond->GetNbrAtom(atom);
         if (!nbr || !seen.insert(nbr).second) continue;
         if (nbr == b) return length;
         next.push_back(nbr);
@@ -93,6 +93,8 @@ int ShortestPathLength(QvAtom* a, QvAtom* b) {
 
 bool InnerCollisionCheck(QvMol& mol) {
   const int n = mol.GetNumAtom();
+  // Without a pair no radius is looked up (and no type perceived).
+  if (n < 2) return false;
   std::vector<double> radius(n + 1, 0.0);
   for (int i = 1; i <= n; ++i)
     if (QvAtom* a = mol.GetAtom(i)) radius[i] = gFFVDWTable.GetVDWRadius(a->GetType());

@@ -9,10 +9,6 @@
 
 namespace {
 
-QvAtom* OtherEnd(const QvBond* bond, const QvAtom* atom) {
-  return bond->GetBeginAtom() == atom ? bond->GetEndAtom() : bond->GetBeginAtom();
-}
-
 // Graph distance class of every atom from one atom: 0 unknown (more than
 // three bonds away), 1, 2, 3 as found. Work arrays are reused for every
 // source atom.
@@ -29,7 +25,7 @@ class NearAtoms {
       next_.clear();
       for (QvAtom* a : layer_)
         for (QvBond* b : a->GetBondList()) {
-          QvAtom* n = OtherEnd(b, a);
+          QvAtom* n = b->GetNbrAtom(a);
           if (!n || Known(n)) continue;
           Mark(n, d);
           next_.push_back(n);
@@ -45,13 +41,13 @@ class NearAtoms {
   void ThreeBondEnds(QvAtom* from) {
     ++now_;
     for (QvBond* b1 : from->GetBondList()) {
-      QvAtom* k = OtherEnd(b1, from);
+      QvAtom* k = b1->GetNbrAtom(from);
       if (!k) continue;
       for (QvBond* b2 : k->GetBondList()) {
-        QvAtom* l = OtherEnd(b2, k);
+        QvAtom* l = b2->GetNbrAtom(k);
         if (!l || l == from) continue;
         for (QvBond* b3 : l->GetBondList()) {
-          QvAtom* j = OtherEnd(b3, l);
+          QvAtom* j = b3->GetNbrAtom(l);
           if (j && j != k && j != from && InRange(j)) Mark(j, 3);
         }
       }
@@ -93,7 +89,7 @@ QvAtomTuples QvAngleTuples(QvMol& mol) {
     const std::vector<QvBond*>& bonds = centre->GetBondList();
     for (std::size_t i = 0; i < bonds.size(); ++i)
       for (std::size_t j = i + 1; j < bonds.size(); ++j)
-        list.push_back({OtherEnd(bonds[i], centre), centre, OtherEnd(bonds[j], centre)});
+        list.push_back({bonds[i]->GetNbrAtom(centre), centre, bonds[j]->GetNbrAtom(centre)});
   }
   return list;
 }
@@ -108,10 +104,10 @@ QvAtomTuples QvTorsionTuples(QvMol& mol) {
     QvAtom* c = bond->GetEndAtom();
     if (!b || !c || b->GetValence() < 2 || c->GetValence() < 2) continue;
     for (QvBond* ab : b->GetBondList()) {
-      QvAtom* a = OtherEnd(ab, b);
+      QvAtom* a = ab->GetNbrAtom(b);
       if (a == c) continue;
       for (QvBond* cd : c->GetBondList()) {
-        QvAtom* d = OtherEnd(cd, c);
+        QvAtom* d = cd->GetNbrAtom(c);
         if (d != b) list.push_back({a, b, c, d});
       }
     }

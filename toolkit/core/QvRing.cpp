@@ -3,7 +3,6 @@
 #include "core/QvRing.h"
 
 #include <algorithm>
-#include <new>
 
 #include "core/QvAtom.h"
 #include "core/QvBond.h"
@@ -18,12 +17,11 @@ namespace {
 
 // QvBitVec assignment only ever grows its target, so a plain assignment can
 // leave a path with more words than its peers, and bit vectors of different
-// word counts never compare equal. Rebuilding the target keeps the source's
-// exact size.
+// word counts never compare equal. Taking the source's words keeps its exact
+// size.
 void CopyExactly(QvBitVec& dst, const QvBitVec& src) {
-  if (&dst == &src) return;
-  dst.~QvBitVec();
-  ::new (&dst) QvBitVec(src);
+  QvBitVec copy(src);
+  dst.Swap(copy);
 }
 
 }  // namespace
@@ -140,7 +138,7 @@ void QvRing::SetAtomsFromBVPath(const QvBitVec& bonds) {
     if (next == unused.end()) break;
     QvBond* bond = *next;
     unused.erase(next);
-    cur = (bond->GetBeginAtom() == cur) ? bond->GetEndAtom() : bond->GetBeginAtom();
+    cur = bond->GetNbrAtom(cur);
     // The walk of a ring ends where it began; the start is listed once.
     if (!cur || cur == start) break;
     atoms_.push_back(cur);

@@ -17,10 +17,8 @@ class QvMol;
 class QvAtom;
 class QvBond;
 
-// Ring flag bits.
-constexpr unsigned long QV_RING_NONPLANAR = 0x2;
-constexpr unsigned long QV_RING_PLANAR = 0x4;
-constexpr unsigned long QV_RING_AROMATIC = 0x8;  // every ring bond found aromatic
+// Ring flag bit: every ring bond was found aromatic.
+constexpr unsigned long QV_RING_AROMATIC = 0x8;
 
 // Planarity limits of QvRing::IsNearPlanar, in degrees: the mean deviation of
 // the ring torsions from 0 or 180 below which a ring counts as flat. Rings of
@@ -137,7 +135,8 @@ class QvRingTable {
 
   void SetMol(QvMol* mol) { mol_ = mol; }
   QvMol* GetMol() const { return mol_; }
-  // A new node for atom (or the existing one), appended to the table.
+  // A new node for atom (or the existing one), appended to the table; null
+  // for a null atom.
   QvRingNode* AddNode(QvAtom* atom);
   // The atom's node, or null.
   QvRingNode* GetNode(const QvAtom* atom) const;
@@ -185,6 +184,9 @@ class QvRingTable {
   void FillRing(const std::vector<QvRingNode*>& cycle, QvRing& ring) const;
   QvBitVec BondPathOf(const std::vector<QvAtom*>& atoms) const;
   void PrepareWork();
+  // Whether node has a slot in this table's work arrays (a node of another
+  // table linked in by hand has none).
+  bool HasSlot(const QvRingNode* node) const { return node->slot_ >= 0 && node->slot_ < nextSlot_; }
   // The chain of degree-2 nodes connected to node, breadth-first.
   std::vector<QvRingNode*> DegreeTwoChain(QvRingNode* node, int stamp);
   void Unlink(QvRingNode* a, QvRingNode* b);
@@ -202,7 +204,6 @@ class QvRingTable {
   int stamp_ = 0;
   // Bond paths of the cycles DFSRing holds in its list (index of found rings).
   std::set<std::vector<int>> seenCycles_;
-  bool limitReported_ = false;
 };
 
 // A bond path sized for the molecule's bonds: bond count + 1 bits. Every

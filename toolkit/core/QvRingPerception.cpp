@@ -20,10 +20,6 @@ constexpr int kNoMinimum = 77;
 // The enumeration of all rings gives up once this many rings are held.
 constexpr std::size_t kMaxAllRings = 10001;
 
-QvAtom* OtherEnd(const QvBond* bond, const QvAtom* atom) {
-  return bond->GetBeginAtom() == atom ? bond->GetEndAtom() : bond->GetBeginAtom();
-}
-
 // Bond index in range 1..count, or 0.
 int UsableIndex(const QvBond* bond, int count) {
   const int i = bond ? bond->GetIdx() : 0;
@@ -68,11 +64,13 @@ QvRingNode* QvRingNode::NextNbr(const QvRingNode* current) const {
 // QvRingTable: node bookkeeping
 
 QvRingNode* QvRingTable::AddNode(QvAtom* atom) {
+  // Every search reads the node's atom: a node needs one.
+  if (!atom) return nullptr;
   if (QvRingNode* known = GetNode(atom)) return known;
   nodes_.push_back(std::make_unique<QvRingNode>(atom));
   QvRingNode* node = nodes_.back().get();
   node->slot_ = nextSlot_++;
-  if (atom) byAtom_[atom] = node;
+  byAtom_[atom] = node;
   return node;
 }
 
@@ -153,7 +151,8 @@ void QvRingTable::PrepareWork() {
 // QvRingTable: smallest ring through a node
 
 int QvRingTable::SmallestRing(QvRingNode* start, std::vector<QvRingNode*>* path, bool settled) {
-  if (!start || start->slot_ < 0 || start->ringless_) return 0;
+  // Only this table's nodes index its work arrays.
+  if (!start || GetNode(start->atom_) != start || start->ringless_) return 0;
   PrepareWork();
   const int stamp = ++stamp_;
   queue_.clear();
@@ -168,7 +167,7 @@ int QvRingTable::SmallestRing(QvRingNode* start, std::vector<QvRingNode*>* path,
     expanded_[c] = stamp;
     for (QvRingNode* nb : cur->nbrs_) {
       const int b = nb->slot_;
-      if (nb == parent_[c]) continue;
+      if (!HasSlot(nb) || nb == parent_[c]) continue;
       if (expanded_[b] == stamp) {
         // Tree paths share exactly the start when they leave it through
         // different first nodes.
@@ -281,7 +280,7 @@ std::vector<QvRingNode*> QvRingTable::DegreeTwoChain(QvRingNode* node, int stamp
   chainMark_[node->slot_] = stamp;
   for (std::size_t head = 0; head < chain.size(); ++head)
     for (QvRingNode* nb : chain[head]->nbrs_)
-      if (nb->degree_ == 2 && chainMark_[nb->slot_] != stamp) {
+      if (nb->degree_ == 2 && HasSlot(nb) && chainMark_[nb->slot_] != stamp) {
         chainMark_[nb->slot_] = stamp;
         chain.push_back(nb);
       }
@@ -382,10 +381,10 @@ bool QvRingTable::AnExistRing(const QvBitVec& bonds, const RingList& rings) {
 
 void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
   if (!node) return;
+  // Every call that finds the list full says so; the calls still pending
+  // when it filled up return at their next step, so the walk ends soon.
   if (rings.size() >= kMaxAllRings) {
-    // Reported once per table: every pending call of the walk comes here.
-    if (!limitReported_) gErrorLog.Throw("DFSRing", "Too many ring detected!", qvWarning);
-    limitReported_ = true;
+    gErrorLog.Throw("DFSRing", "Too many ring detected!", qvWarning);
     return;
   }
   MarkOnPath(node, true);
@@ -470,7 +469,7 @@ void QvMol::PerceiveRingAtomsAndBonds() {
       QvBond* bond = bonds[pos++];
       const int bi = UsableIndex(bond, nBonds);
       if (!bi || bondSeen[bi]) continue;
-      QvAtom* next = OtherEnd(bond, atom);
+      QvAtom* next = bond->GetNbrAtom(atom);
       if (!next || next->GetIdx() < 1 || next->GetIdx() > nAtoms) continue;
       const int depth = static_cast<int>(stack.size()) - 1;
       path[depth] = bi;
@@ -514,7 +513,7 @@ std::vector<std::unique_ptr<QvRingTable>> QvBuildRingTables(QvMol& mol) {
       QvRingNode* node = nodeOf[atom->GetIdx()];
       for (QvBond* bond : atom->GetBondList()) {
         if (!bond->HasFlag(QV_BOND_RING)) continue;
-        QvAtom* nbr = OtherEnd(bond, atom);
+        QvAtom* nbr = bond->GetNbrAtom(atom);
         if (!nbr || nbr->GetIdx() < 1 || nbr->GetIdx() > nAtoms) continue;
         if (!nodeOf[nbr->GetIdx()]) {
           nodeOf[nbr->GetIdx()] = table->AddNode(nbr);

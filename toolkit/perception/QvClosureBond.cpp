@@ -24,7 +24,7 @@ void QvMol::PerceiveClosureBond() {
     for (std::size_t head = 0; head < queue.size(); ++head) {
       QvAtom* atom = queue[head];
       for (QvBond* bond : atom->GetBondList()) {
-        QvAtom* nbr = (bond->GetBeginAtom() == atom) ? bond->GetEndAtom() : bond->GetBeginAtom();
+        QvAtom* nbr = bond->GetNbrAtom(atom);
         const int n = nbr ? nbr->GetIdx() : 0;
         if (n < 1 || n > nAtoms || visited.Test(n)) continue;
         visited.Set(n);
