@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -16,17 +17,18 @@ namespace {
 
 class PlainCandidates {
  public:
-  PlainCandidates(const ProbeGrid& grid, const std::vector<int>& candidates)
-      : grid_(grid), list_(candidates) {}
+  PlainCandidates(const ProbeGrid& grid, const std::vector<int>& candidates, double radius)
+      : grid_(grid), list_(candidates), radius_(radius) {}
 
   std::size_t Count() const { return list_.size(); }
   int At(std::size_t i) const { return list_[i]; }
 
-  // Candidates within radius of c (inclusive), in list order.
-  void Neighbourhood(const double c[3], double radius, std::vector<int>& out) const {
+  // Candidates within radius of c (inclusive), in list order. (The grid
+  // point c sits on, when a seed starts, is of no use to a whole scan.)
+  void Neighbourhood(const double c[3], int /*onPoint*/, std::vector<int>& out) const {
     out.clear();
     for (int q : list_)
-      if (probe_distance(grid_.gx[q], grid_.gy[q], grid_.gz[q], c[0], c[1], c[2]) <= radius)
+      if (probe_distance(grid_.gx[q], grid_.gy[q], grid_.gz[q], c[0], c[1], c[2]) <= radius_)
         out.push_back(q);
   }
   void Absorbed(const std::vector<int>&) {}
@@ -37,18 +39,19 @@ class PlainCandidates {
   }
 
   // Number (from 1) of the first centre closer than radius to c; 0 if none.
-  int FirstCentreWithin(const Clusters& clusters, const double c[3], double radius) const {
+  int FirstCentreWithin(const Clusters& clusters, const double c[3]) const {
     for (std::size_t k = 0; k < clusters.size(); ++k)
       if (probe_distance(clusters.cx[k], clusters.cy[k], clusters.cz[k], c[0], c[1], c[2]) <
-          radius)
+          radius_)
         return static_cast<int>(k) + 1;
     return 0;
   }
-  void CentreAdded(const Clusters&, double) {}
+  void CentreAdded(const Clusters&) {}
 
  private:
   const ProbeGrid& grid_;
   std::vector<int> list_;
+  double radius_;
 };
 
 // ---- fast: membership per grid point, an order-statistic tree for
@@ -95,30 +98,60 @@ constexpr double kSearchSlack = 1e-9;
 
 class FastCandidates {
  public:
-  FastCandidates(const ProbeGrid& grid, const std::vector<int>& candidates)
+  FastCandidates(const ProbeGrid& grid, const std::vector<int>& candidates, double radius)
       : grid_(grid),
         xr_(grid.xs),
         yr_(grid.ys),
         zr_(grid.zs),
         member_(grid.size(), 0),
-        count_(candidates.size()) {
+        count_(candidates.size()),
+        radius_(radius) {
     for (int q : candidates) member_[q] = 1;
     order_ = std::make_unique<OrderStatistic>(member_);
     for (int a = 0; a < 3; ++a) {
       const std::vector<double>& axis = Axis(a);
       origin_[a] = axis.empty() ? 0.0 : axis.back();
     }
+    BuildSphereRows(radius);
+    radius2_ = radius >= 0.0 ? SquaredBound(radius) : -1.0;
   }
 
   std::size_t Count() const { return count_; }
-  int At(std::size_t i) const { return static_cast<int>(order_->Kth(i)); }
+  // The sweep asks for positions 0, 1, 2, ...: while nothing is removed the
+  // next candidate is the next member in point order, found by a short
+  // forward scan; after a removal the tree finds it.
+  int At(std::size_t i) {
+    if (atValid_ && i == atIndex_ + 1) {
+      std::size_t p = atPoint_ + 1;
+      while (!member_[p]) ++p;  // i < Count(): a member follows
+      atPoint_ = p;
+    } else {
+      atPoint_ = order_->Kth(i);
+    }
+    atIndex_ = i;
+    atValid_ = true;
+    return static_cast<int>(atPoint_);
+  }
 
   // The lattice points within radius lie in the rows (i, j) whose centre
   // distance leaves room, over the chord of each row; visited with i, j
   // and k ascending, which is ascending point number: the list order.
-  void Neighbourhood(const double c[3], double radius, std::vector<int>& out) const {
+  void Neighbourhood(const double c[3], int onPoint, std::vector<int>& out) const {
+    const double radius = radius_;
     out.clear();
     if (!(radius >= 0.0)) return;  // nothing lies within a negative radius
+    if (!onRows_.empty()) {
+      // On a grid point (a seed) or within half a spacing per axis of one.
+      if (onPoint >= 0) {
+        AroundPoint(c, onPoint, onRows_, out);
+        return;
+      }
+      const int near = NearestPoint(c);
+      if (near >= 0) {
+        AroundPoint(c, near, nearRows_, out);
+        return;
+      }
+    }
     const double reach = radius + radius * kSearchSlack + kSearchSlack;
     const double reach2 = reach * reach;
     int i0, i1, j0, j1;
@@ -136,12 +169,7 @@ class FastCandidates {
         int k0, k1;
         zr_.Find(c[2] - w, c[2] + w, k0, k1);
         if (k0 > k1) continue;
-        std::size_t p = grid_.Index(i, j, k0);
-        for (int k = k0; k <= k1; ++k, ++p) {
-          if (member_[p] &&
-              probe_distance(grid_.gx[p], grid_.gy[p], grid_.gz[p], c[0], c[1], c[2]) <= radius)
-            out.push_back(static_cast<int>(p));
-        }
+        RowMembers(i, j, k0, k1, dxy, c[2], out);
       }
     }
   }
@@ -155,12 +183,14 @@ class FastCandidates {
         member_[q] = 0;
         order_->Remove(q);
         --count_;
+        atValid_ = false;
       }
     }
     pending_.clear();
   }
 
-  int FirstCentreWithin(const Clusters& clusters, const double c[3], double radius) const {
+  int FirstCentreWithin(const Clusters& clusters, const double c[3]) const {
+    const double radius = radius_;
     if (!(radius > 0.0)) return 0;  // "closer than" a radius <= 0 never holds
     if (!std::isfinite(radius)) {
       for (std::size_t k = 0; k < clusters.size(); ++k)
@@ -192,7 +222,8 @@ class FastCandidates {
         }
     return best;
   }
-  void CentreAdded(const Clusters& clusters, double radius) {
+  void CentreAdded(const Clusters& clusters) {
+    const double radius = radius_;
     if (!(radius > 0.0) || !std::isfinite(radius)) return;
     const std::size_t k = clusters.size() - 1;
     const double c[3] = {clusters.cx[k], clusters.cy[k], clusters.cz[k]};
@@ -203,6 +234,104 @@ class FastCandidates {
   }
 
  private:
+  // Rows of lattice offsets (di, dj, dk from -m to m) around a grid point,
+  // in ascending (di, dj) order. onRows_ hold every point within radius of
+  // the grid point itself; nearRows_ every point within radius of anything
+  // within half a spacing of it on each axis (at most sqrt(0.75) spacing
+  // away). Built for the grid's own uniform axes when the radius spans at
+  // most 16 spacings and coordinates are small enough (below 2^20) for a
+  // margin of 1e-6 spacing to cover every rounding.
+  struct SphereRow {
+    int di, dj, m;
+  };
+  static std::vector<SphereRow> SphereRows(double spacings) {
+    std::vector<SphereRow> rows;
+    const int span = static_cast<int>(spacings);
+    for (int di = -span; di <= span; ++di)
+      for (int dj = -span; dj <= span; ++dj) {
+        const double rest = spacings * spacings - di * di - dj * dj;
+        if (rest >= 0.0) rows.push_back({di, dj, static_cast<int>(std::sqrt(rest))});
+      }
+    return rows;
+  }
+  void BuildSphereRows(double radius) {
+    if (!(radius >= 0.0) || radius > 16 * kGridSpacing || grid_.size() == 0) return;
+    if (!xr_.IsUniform() || !yr_.IsUniform() || !zr_.IsUniform()) return;
+    for (int a = 0; a < 3; ++a) {
+      const std::vector<double>& axis = Axis(a);
+      if (!(std::fabs(axis.front()) < 1048576.0 && std::fabs(axis.back()) < 1048576.0)) return;
+    }
+    const double l = radius / kGridSpacing + 1e-6;  // in spacings, with the margin
+    onRows_ = SphereRows(l);
+    nearRows_ = SphereRows(l + 0.8660255);  // + sqrt(0.75)
+  }
+  // The grid point within half a spacing of c on every axis (ties to the
+  // lower index), or -1 when c lies outside the grid by more than that.
+  int NearestPoint(const double c[3]) const {
+    int idx[3];
+    for (int a = 0; a < 3; ++a) {
+      const std::vector<double>& axis = Axis(a);
+      const double f = (axis[0] - c[a]) / kGridSpacing;  // axis[i] = axis[0] - 0.5 i
+      if (!(f >= -0.5 && f <= axis.size() - 0.5)) return -1;
+      idx[a] = std::min(static_cast<int>(f + 0.5), static_cast<int>(axis.size()) - 1);
+    }
+    return static_cast<int>(grid_.Index(idx[0], idx[1], idx[2]));
+  }
+  // The neighbourhood of c by sphere rows around grid point `around`;
+  // every point still passes the exact distance test.
+  void AroundPoint(const double c[3], int around, const std::vector<SphereRow>& rows,
+                   std::vector<int>& out) const {
+    const int nx = grid_.nx(), ny = grid_.ny(), nz = grid_.nz();
+    const int k0 = around % nz;
+    const int j0 = around / nz % ny;
+    const int i0 = around / nz / ny;
+    for (const SphereRow& row : rows) {
+      const int i = i0 + row.di, j = j0 + row.dj;
+      if (i < 0 || i >= nx || j < 0 || j >= ny) continue;
+      const double dx = grid_.xs[i] - c[0], dy = grid_.ys[j] - c[1];
+      RowMembers(i, j, std::max(k0 - row.m, 0), std::min(k0 + row.m, nz - 1), dx * dx + dy * dy,
+                 c[2], out);
+    }
+  }
+
+  // Appends the candidates of row (i, j), k from k0 to k1, within radius of
+  // the centre: dxy = dx * dx + dy * dy of the row, dz from the axis. The
+  // points' coordinates are the axes' own values, so this is probe_distance
+  // of the point and the centre, operation for operation.
+  // Membership is about as often true as false, so the row is filtered
+  // without branching on it; the distance test compares the squared
+  // distance with radius2_, which decides exactly as the root would.
+  void RowMembers(int i, int j, int k0, int k1, double dxy, double cz,
+                  std::vector<int>& out) const {
+    if (k0 > k1) return;
+    const std::size_t base = out.size();
+    out.resize(base + static_cast<std::size_t>(k1 - k0 + 1));
+    int* dst = out.data() + base;
+    std::size_t kept = 0;
+    const std::size_t first = grid_.Index(i, j, k0);
+    const char* member = member_.data() + first;
+    const double* zs = grid_.zs.data() + k0;
+    for (int t = 0; t <= k1 - k0; ++t) {
+      const double dz = zs[t] - cz;
+      const bool in = (member[t] != 0) & (dxy + dz * dz <= radius2_);
+      dst[kept] = static_cast<int>(first) + t;
+      kept += in;
+    }
+    out.resize(base + kept);
+  }
+
+  // The largest d2 with sqrt(d2) <= radius (radius >= 0): as the root is
+  // correctly rounded and monotone, "sqrt(d2) <= radius" is "d2 <= bound".
+  static double SquaredBound(double radius) {
+    if (radius == HUGE_VAL) return HUGE_VAL;
+    const double most = std::numeric_limits<double>::max();
+    double t = std::min(radius * radius, most);
+    while (t > 0.0 && std::sqrt(t) > radius) t = std::nextafter(t, 0.0);
+    while (t < most && std::sqrt(std::nextafter(t, HUGE_VAL)) <= radius)
+      t = std::nextafter(t, HUGE_VAL);
+    return t;
+  }
+
   const std::vector<double>& Axis(int a) const {
     return a == 0 ? grid_.xs : (a == 1 ? grid_.ys : grid_.zs);
   }
@@ -236,8 +365,14 @@ class FastCandidates {
   std::size_t count_;
   std::unique_ptr<OrderStatistic> order_;
   std::vector<int> pending_;
+  // The last position asked for and its point, while no removal intervened.
+  bool atValid_ = false;
+  std::size_t atIndex_ = 0, atPoint_ = 0;
   double origin_[3] = {0.0, 0.0, 0.0};
   std::unordered_map<std::uint64_t, std::vector<int>> buckets_;
+  std::vector<SphereRow> onRows_, nearRows_;
+  double radius_;
+  double radius2_ = -1.0;  // SquaredBound(radius_)
 };
 
 // The sweeps, shared by both representations of the candidate list.
@@ -249,8 +384,7 @@ class FastCandidates {
 // |s|^2 >= 0.02 cannot go on for ever; each sweep visits every position once
 // and sweeps stop when one removes nothing.
 template <class Candidates>
-void run_sweeps(const ProbeGrid& grid, Candidates& cands, double radius, double minPoints,
-                Clusters& out) {
+void run_sweeps(const ProbeGrid& grid, Candidates& cands, double minPoints, Clusters& out) {
   int next = 1;
   std::vector<int> nb;
   while (cands.Count() > 0) {
@@ -258,8 +392,8 @@ void run_sweeps(const ProbeGrid& grid, Candidates& cands, double radius, double 
     for (std::size_t i = 0; i < cands.Count(); ++i) {
       const int seed = cands.At(i);
       double c[3] = {grid.gx[seed], grid.gy[seed], grid.gz[seed]};
-      for (;;) {
-        cands.Neighbourhood(c, radius, nb);
+      for (int onPoint = seed;; onPoint = -1) {  // only the first centre is a grid point
+        cands.Neighbourhood(c, onPoint, nb);
         if (static_cast<double>(nb.size()) < minPoints) break;  // seed abandoned
         double s[3] = {0.0, 0.0, 0.0};
         for (int q : nb) {
@@ -275,14 +409,14 @@ void run_sweeps(const ProbeGrid& grid, Candidates& cands, double radius, double 
           for (int a = 0; a < 3; ++a) c[a] += s[a];
           continue;
         }
-        const int merged = cands.FirstCentreWithin(out, c, radius);
+        const int merged = cands.FirstCentreWithin(out, c);
         if (merged > 0) {
           for (int q : nb) out.label[q] = merged;
         } else {
           out.cx.push_back(c[0]);
           out.cy.push_back(c[1]);
           out.cz.push_back(c[2]);
-          cands.CentreAdded(out, radius);
+          cands.CentreAdded(out);
           for (int q : nb) out.label[q] = next;
           ++next;
         }
@@ -301,11 +435,11 @@ Clusters cluster_candidates(const ProbeGrid& grid, const std::vector<int>& candi
   Clusters out;
   out.label.assign(grid.size(), 0);
   if (engine == Engine::kPlain) {
-    PlainCandidates cands(grid, candidates);
-    run_sweeps(grid, cands, radius, minPoints, out);
+    PlainCandidates cands(grid, candidates, radius);
+    run_sweeps(grid, cands, minPoints, out);
   } else {
-    FastCandidates cands(grid, candidates);
-    run_sweeps(grid, cands, radius, minPoints, out);
+    FastCandidates cands(grid, candidates, radius);
+    run_sweeps(grid, cands, minPoints, out);
   }
   return out;
 }

@@ -60,6 +60,8 @@ std::vector<int> select_candidates(const ProbeGrid& grid, double cutoff);
 class AxisRange {
  public:
   explicit AxisRange(const std::vector<double>& axis);
+  // Whether the axis is the grid's own kind: axis[0] + i * -0.5, below 2^40.
+  bool IsUniform() const { return uniform_; }
   // [first, last] covering every index whose coordinate lies in [lo, hi]:
   // on the grid's own uniform axes by arithmetic, which may take an index
   // or two more at either end (callers test every point exactly), on any
