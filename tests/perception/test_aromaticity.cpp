@@ -339,6 +339,31 @@ TEST(Aromaticity, PeeledAtomsAreExcludedAndGiveNoRoot) {
   EXPECT_TRUE(gAromaticTyper.GetRootAtoms().None());
 }
 
+TEST(Aromaticity, RootMovedOffAFusionAtomIsAnOpenAtom) {
+  // Pyracene (naphthalene with two CH2-CH2 peri bridges), numbered so that a
+  // root on a fusion atom looks for its replacement in a five-ring listing a
+  // bridge carbon first. A saturated bridge carbon as root could never close
+  // a cycle and the central ring bond would stay unmarked; the root goes to
+  // the first open atom instead. Hand count: the bridges are 1, 6, 8 and 14;
+  // the naphthalene core is ten atoms and eleven bonds.
+  auto mol = BuildMol("C C C C C C C C C C C C C C",
+                      "6-1 9-2 8-9 13-4 1-7 5-7 7-12:2 4-10:2 14-8 11-9:2 10-14 3-13:2 2-5:2 "
+                      "11-12 12-3 3-6 10-11");
+  EXPECT_EQ(AromaticAtoms(*mol), (std::vector<int>{2, 3, 4, 5, 7, 9, 10, 11, 12, 13}));
+  std::vector<int> expectedBonds;
+  for (int i = 1; i <= mol->BondCount(); ++i) {
+    const int a = mol->GetBond(i)->GetBeginAtomIdx();
+    const int b = mol->GetBond(i)->GetEndAtomIdx();
+    auto bridge = [](int x) { return x == 1 || x == 6 || x == 8 || x == 14; };
+    if (!bridge(a) && !bridge(b)) expectedBonds.push_back(i);
+  }
+  ASSERT_EQ(expectedBonds.size(), 11u);
+  EXPECT_EQ(AromaticBonds(*mol), expectedBonds);
+  for (int r : SetBits(gAromaticTyper.GetRootAtoms(), 14)) {
+    EXPECT_FALSE(gAromaticTyper.GetExcludedAtoms().Test(r)) << "root " << r;
+  }
+}
+
 // ---- lazy pass and reuse ----
 
 TEST(Aromaticity, RunsOnceOnFirstQueryAndKeepsItsBit) {

@@ -307,10 +307,8 @@ KekuleWalk::Step KekuleWalk::Enter(QvAtom* a, QvAtom* b, Frame& f) {
   } else if (aSettled && sb == 0) {
     Set(vis_, ib, 1);
     return Step::kSucceed;
-  } else if (aSettled && sb == 2) {
-    // b needs no double bond; it is settled as it is. Two neighbours that
-    // both need none (the ring oxygen and carbonyl carbon of a coumarin)
-    // are as legal as a paired atom next to one.
+  } else if (sa == 0 && sb == 2) {
+    // b needs no double bond; next to a paired atom it is settled as it is.
     Set(st_, ib, 0);
   } else {
     gErrorLog.Throw("expand_kekulize",
@@ -441,8 +439,8 @@ bool QvMol::start_kekulize(const std::vector<QvAtom*>& atoms, const std::vector<
     return true;
   };
 
-  // Whether any placement exists at all; when none does, the walk below
-  // could only fail, after a search that may be very long.
+  // Whether any placement exists at all: the walk below is a heuristic that
+  // can miss one, and then the matching's placement is taken instead.
   std::vector<QvBond*> matched;
   PairMatcher matcher(atoms, initState);
   const bool possible = matcher.Match(matched);
@@ -450,7 +448,6 @@ bool QvMol::start_kekulize(const std::vector<QvAtom*>& atoms, const std::vector<
   QvAtom* first = atoms.front();
   bool success = false;
   for (QvBond* bond : first->GetBondList()) {
-    if (!possible) break;
     if (bond->GetBO() != kAromaticOrder) continue;
     QvAtom* nbr = OtherEnd(bond, first);
     if (!nbr || initState[static_cast<size_t>(nbr->GetIdx())] == -1) continue;
