@@ -364,6 +364,35 @@ TEST(Aromaticity, RootMovedOffAFusionAtomIsAnOpenAtom) {
   }
 }
 
+TEST(Aromaticity, DirectCycleCheckOnAnotherMoleculeIsSafe) {
+  // The search called on its own, after a pass over a smaller molecule:
+  // its tables are sized by the root's molecule and the pi pairs come from
+  // the atoms. Hand count: the fused benzene ring of a 20-atom chain-plus-ring
+  // molecule closes with six (1, 1) carbons.
+  auto small = BuildMol("C C C C C C", "1-2:2 2-3 3-4:2 4-5 5-6:2 6-1");
+  small->PerceiveAromaticity();
+  std::string atoms = "C";
+  std::string bonds;
+  for (int i = 2; i <= 40; ++i) {
+    atoms += " C";
+    bonds += std::to_string(i - 1) + "-" + std::to_string(i) + " ";
+  }
+  // Benzene at the far end: atoms 35..40, orders alternating.
+  bonds += "35-36:2 36-37 37-38:2 38-39 39-40:2 40-35";
+  bonds.replace(bonds.find("35-36 "), 6, "");
+  bonds.replace(bonds.find("36-37 "), 6, "");
+  bonds.replace(bonds.find("37-38 "), 6, "");
+  bonds.replace(bonds.find("38-39 "), 6, "");
+  bonds.replace(bonds.find("39-40 "), 6, "");
+  auto big = BuildMol(atoms.c_str(), bonds.c_str());
+  qvtest::LogCapture log;
+  gAromaticTyper.CheckAromaticity(big->GetAtom(38), 14);
+  EXPECT_TRUE(big->GetAtom(38)->HasFlag(QV_ATOM_AROMATIC));
+  EXPECT_TRUE(big->GetAtom(35)->HasFlag(QV_ATOM_AROMATIC));
+  EXPECT_FALSE(big->GetAtom(34)->HasFlag(QV_ATOM_AROMATIC));
+  EXPECT_EQ(log.str(), "");
+}
+
 // ---- lazy pass and reuse ----
 
 TEST(Aromaticity, RunsOnceOnFirstQueryAndKeepsItsBit) {

@@ -3,6 +3,8 @@
 // pi-electron table of atoms.
 #include "perception/QvAromatic.h"
 
+#include <algorithm>
+
 #include "core/QvAtom.h"
 #include "core/QvBond.h"
 #include "core/QvMol.h"
@@ -66,9 +68,10 @@ bool QvAromaticTyper::IsExcluded(const QvAtom* atom) const {
   return excluded_.Test(atom->GetIdx());
 }
 
-const std::pair<int, int>& QvAromaticTyper::PiOf(const QvAtom* atom) const {
+std::pair<int, int> QvAromaticTyper::PiOf(QvAtom* atom) const {
   const int idx = atom->GetIdx();
-  if (idx < 1 || idx >= static_cast<int>(pi_.size())) return kNoPi;
+  // Outside a pass (a direct call) the table is empty: ask the atom.
+  if (idx < 1 || idx >= static_cast<int>(pi_.size())) return atom->GetPIelectron();
   return pi_[idx];
 }
 
@@ -218,8 +221,15 @@ bool QvAromaticTyper::SelectRootAtom(QvMol& mol, bool refine) {
 void QvAromaticTyper::CheckAromaticity(QvAtom* root, int maxLength) {
   if (!root) return;
   maxLength_ = maxLength;
-  MeasureDistances(root);
-  const std::pair<int, int>& pi = PiOf(root);
+  // Sized by the root's molecule as well: a direct call may come without a
+  // pass over that molecule.
+  int count = numAtoms_;
+  if (root->GetMol()) count = std::max(count, root->GetMol()->GetNumAtom());
+  excluded_.Resize(count);
+  path_.Resize(count);
+  done_.Resize(count);
+  MeasureDistances(root, count);
+  const std::pair<int, int> pi = PiOf(root);
   minSum_ = pi.first;
   maxSum_ = pi.second;
   for (QvBond* bond : root->GetBondList()) {
@@ -248,9 +258,9 @@ bool QvAromaticTyper::TraverseCycle(QvAtom* root, QvAtom* atom, QvBond* inBond, 
   // From here at most depth bonds lead back to the root; an atom farther
   // away than that cannot close a cycle (exact pruning, same cycles found).
   const int idx = atom->GetIdx();
-  if (idx < static_cast<int>(dist_.size()) && dist_[static_cast<size_t>(idx)] > depth) return false;
+  if (idx >= 0 && idx < static_cast<int>(dist_.size()) && dist_[static_cast<size_t>(idx)] > depth) return false;
 
-  const std::pair<int, int>& pi = PiOf(atom);
+  const std::pair<int, int> pi = PiOf(atom);
   minSum_ += pi.first;
   maxSum_ += pi.second;
   path_.Set(atom->GetIdx());
@@ -275,19 +285,29 @@ bool QvAromaticTyper::TraverseCycle(QvAtom* root, QvAtom* atom, QvBond* inBond, 
   return found;
 }
 
-void QvAromaticTyper::MeasureDistances(QvAtom* root) {
+void QvAromaticTyper::MeasureDistances(QvAtom* root, int count) {
   const int unreached = maxLength_ + 1;
-  dist_.assign(static_cast<size_t>(numAtoms_) + 1, unreached);
+  dist_.assign(static_cast<size_t>(count) + 1, unreached);
+  auto slot = [this](const QvAtom* a) {
+    const int idx = a->GetIdx();
+    return (idx >= 1 && idx < static_cast<int>(dist_.size())) ? &dist_[static_cast<size_t>(idx)]
+                                                              : nullptr;
+  };
+  if (int* rootSlot = slot(root)) {
+    *rootSlot = 0;
+  } else {
+    dist_.clear();  // no pruning
+    return;
+  }
   std::vector<QvAtom*> queue(1, root);
-  dist_[static_cast<size_t>(root->GetIdx())] = 0;
   for (size_t head = 0; head < queue.size(); ++head) {
     QvAtom* atom = queue[head];
-    const int d = dist_[static_cast<size_t>(atom->GetIdx())];
+    const int d = *slot(atom);
     if (d + 1 >= unreached) continue;
     for (QvBond* bond : atom->GetBondList()) {
       QvAtom* nbr = bond->GetNbrAtom(atom);
-      if (!nbr || IsExcluded(nbr)) continue;
-      int& nd = dist_[static_cast<size_t>(nbr->GetIdx())];
+      if (!nbr || IsExcluded(nbr) || !slot(nbr)) continue;
+      int& nd = *slot(nbr);
       if (nd <= d + 1) continue;
       nd = d + 1;
       queue.push_back(nbr);

@@ -57,9 +57,9 @@ class QvAromaticTyper {
   bool IsExcluded(const QvAtom* atom) const;
   // Bond distances from root over non-excluded atoms (capped above the
   // maximum cycle length), for pruning the cycle search.
-  void MeasureDistances(QvAtom* root);
+  void MeasureDistances(QvAtom* root, int count);
   // Pi pair of an atom, from the table filled at the start of the pass.
-  const std::pair<int, int>& PiOf(const QvAtom* atom) const;
+  std::pair<int, int> PiOf(QvAtom* atom) const;
 
   QvBitVec excluded_;
   QvBitVec roots_;
