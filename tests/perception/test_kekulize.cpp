@@ -359,6 +359,10 @@ TEST(StartKekulize, ReportsWhetherAPlacementWasFound) {
   }
   qvtest::LogCapture log;
   EXPECT_FALSE(mol->start_kekulize({}, {}));
+  // Atoms of another, larger molecule or a null atom are refused.
+  auto other = BuildMol("C C C C C C C C", "1-2:5 2-3:5 3-4:5 4-5:5 5-6:5 6-7:5 7-8:5 8-1:5");
+  EXPECT_FALSE(mol->start_kekulize({other->GetAtom(8)}, {1}));
+  EXPECT_FALSE(mol->start_kekulize({nullptr}, {1}));
   EXPECT_TRUE(mol->start_kekulize(atoms, {1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(log.str(), "");
   EXPECT_EQ(BondsOfOrder(*mol, 2).size(), 3u);

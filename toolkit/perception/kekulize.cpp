@@ -424,6 +424,10 @@ bool QvMol::expand_kekulize(QvAtom* a, QvAtom* b, std::vector<int>& atomState,
 
 bool QvMol::start_kekulize(const std::vector<QvAtom*>& atoms, const std::vector<int>& counts) {
   if (atoms.empty() || counts.size() != atoms.size()) return false;
+  // Every atom must be one of this molecule's, or the state tables below
+  // would be indexed past their ends.
+  for (const QvAtom* a : atoms)
+    if (!a || a->GetMol() != this || a->GetIdx() < 1 || a->GetIdx() > GetNumAtom()) return false;
   const size_t atomSlots = static_cast<size_t>(GetNumAtom()) + 1;
   const size_t bondSlots = static_cast<size_t>(BondCount()) + 1;
   std::vector<int> initState(atomSlots, -1);
