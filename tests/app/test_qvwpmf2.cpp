@@ -283,6 +283,43 @@ TEST(IntpolF, LinearBetweenTwoValues) {
   EXPECT_EQ(intpol_f(1, 3, 0.5, -0.5), -1.0);
 }
 
+TEST(IntpolF, MultipliesByTheReciprocalOfTheStep) {
+  // ((b - a) * t) * (1 / h) + a: 1 / 0.7 rounds to 1.4285714285714286, times
+  // 0.3 gives 0.42857142857142855, while dividing 0.3 by 0.7 rounds to
+  // 0.4285714285714286 (both worked out in Python floats).
+  EXPECT_EQ(intpol_f(0.0, 1.0, 0.7, 0.3), 0.42857142857142855);
+  EXPECT_NE(intpol_f(0.0, 1.0, 0.7, 0.3), 0.3 / 0.7);
+}
+
+TEST(SortVetex, ThreePassesSwapOnceWithTheFirstLaterRecord) {
+  // Traced by hand through the three passes; inputs off the grid show that
+  // each i swaps at most once per pass and what each pass tests.
+  struct Case {
+    const char* what;
+    std::vector<double> x, y, z, xOut, yOut, zOut;
+  } cases[] = {
+      // pass 1: i=0 swaps with j=1 (3 > 2), i=1 with j=2 (3 > 1): not sorted.
+      {"one swap per i", {3, 2, 1}, {0, 0, 0}, {0, 0, 0}, {2, 1, 3}, {0, 0, 0}, {0, 0, 0}},
+      // pass 2 needs x[i] >= x[j] as well as y[i] > y[j].
+      {"y pass keeps x order", {0, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 0}, {0, 0}},
+      {"y pass swaps equal x", {1, 1}, {1, 0}, {0, 0}, {1, 1}, {0, 1}, {0, 0}},
+      // pass 3 needs y[i] >= y[j] as well.
+      {"z pass keeps y order", {0, 0}, {0, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 0}},
+      {"z pass swaps equal x, y", {0, 0}, {1, 1}, {1, 0}, {0, 0}, {1, 1}, {0, 1}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = static_cast<int>(c.x.size());
+    std::vector<double> v(n), d(n);
+    for (int i = 0; i < n; ++i) v[i] = d[i] = i;
+    sort_vetex(c.x.data(), c.y.data(), c.z.data(), v.data(), d.data(), n);
+    EXPECT_EQ(c.x, c.xOut);
+    EXPECT_EQ(c.y, c.yOut);
+    EXPECT_EQ(c.z, c.zOut);
+    EXPECT_EQ(v, d);  // records move as a whole
+  }
+}
+
 TEST(SortVetex, GridOrderedCornersComeOutAscending) {
   // Corners of one cell in the grid's own order: x, y, z all descending.
   double x[8], y[8], z[8], v[8], d[8];
@@ -338,6 +375,34 @@ TEST(GetPmf, TrilinearInterpolation) {
   // A linear field is reproduced.
   for (int c = 0; c < 8; ++c) v[c] = 1.0 + 2.0 * x[c] - 3.0 * y[c] + 4.0 * z[c];
   EXPECT_DOUBLE_EQ(get_pmf(x, y, z, v, 0.1, 0.2, 0.3, 0.5), 1.8);  // 1 + 0.2 - 0.6 + 1.2
+}
+
+TEST(GetPmf, UpperFaceTakesItsOffsetsFromCorner4) {
+  // Lower face (corners 0-3) all 0; the upper face has y and z of its own.
+  // Offsets along y and z of the upper face are taken from corner 4, so
+  // moving that face shows which corner is read. Hand count, h = 0.5:
+  // b = 0.25 * 2 = 0.5 at offset 0.25 from corner 4 (0.75 from corner 0),
+  // then 0.5 * 0.25 * 2 = 0.25 along x.
+  struct Case {
+    const char* what;
+    double upper[4];  // v[4..7]
+    double y4, z4, py, pz;
+  } cases[] = {
+      {"y offset from y[4]", {0, 0, 1, 1}, 0.125, 0.0, 0.375, 0.0},
+      {"z offset from z[4]", {0, 1, 0, 1}, 0.0, 0.125, 0.0, 0.375},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    double x[8], y[8], z[8], v[8];
+    for (int k = 0; k < 8; ++k) {
+      const bool up = k >= 4;
+      x[k] = up ? 0.5 : 0.0;
+      y[k] = (up ? c.y4 : 0.0) + 0.5 * ((k >> 1) & 1);
+      z[k] = (up ? c.z4 : 0.0) + 0.5 * (k & 1);
+      v[k] = up ? c.upper[k - 4] : 0.0;
+    }
+    EXPECT_EQ(get_pmf(x, y, z, v, 0.25, c.py, c.pz, 0.5), 0.25);
+  }
 }
 
 }  // namespace
