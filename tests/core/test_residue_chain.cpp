@@ -340,7 +340,9 @@ TEST(MolResidues, AccessByIndexAndName) {
   for (int bad : {0, -1, 2, INT_MIN, INT_MAX}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(mol.GetChain(bad), nullptr);
-    if (bad != 2) EXPECT_EQ(mol.GetResidue(bad), nullptr);
+    if (bad != 2) {
+      EXPECT_EQ(mol.GetResidue(bad), nullptr);
+    }
   }
 }
 
