@@ -542,6 +542,8 @@ TEST(Atom, SymbolLists) {
       {16, "C,N,AS", true},  {16, "C,N,O", false}, {16, "Cl,S", true},
       {6, "Cl,S", false},    {7, "C,N", true},     {7, "Na,Mn", false},
       {6, "", false},        {17, "Cl", true},     {8, "O,", true},
+      // No element has this number, so there is no symbol to find.
+      {999, "C,N", false},   {999, "", false},     {-3, ",", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.atomicNum) + " in '" + c.list + "'");

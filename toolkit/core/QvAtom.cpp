@@ -120,7 +120,9 @@ void QvAtom::SetSp2Type() { type_ = GetSymbol() + ".2"; }
 void QvAtom::SetSp1Type() { type_ = GetSymbol() + ".1"; }
 
 bool QvAtom::IsOneOf(const std::string& list) {
-  return (list + ",").find(GetSymbol() + ",") != std::string::npos;
+  // An element without a symbol would find its bare "," in any list.
+  const std::string symbol = GetSymbol();
+  return !symbol.empty() && (list + ",").find(symbol + ",") != std::string::npos;
 }
 
 // ---- bond list ----
