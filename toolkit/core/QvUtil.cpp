@@ -108,36 +108,22 @@ char* GetTimeDate(char* buf) {
   return buf;
 }
 
-double toDBL(const char* s) {
-  double v = 0;
-  if (s) TypeTrans(s, v);
+namespace {
+// Stream conversion of a text; a null text converts to 0.
+template <typename Number>
+Number Convert(const char* text) {
+  Number v = 0;
+  if (text) TypeTrans(std::string(text), v);
   return v;
 }
-double toDBL(const std::string& s) {
-  double v = 0;
-  TypeTrans(s, v);
-  return v;
-}
-double toDBL(char c) {
-  double v = 0;
-  TypeTrans(std::string(1, c), v);
-  return v;
-}
-int toINT(const char* s) {
-  int v = 0;
-  if (s) TypeTrans(std::string(s), v);
-  return v;
-}
-int toINT(const std::string& s) {
-  int v = 0;
-  TypeTrans(s, v);
-  return v;
-}
-int toINT(char c) {
-  int v = 0;
-  TypeTrans(c, v);
-  return v;
-}
+}  // namespace
+
+double toDBL(const char* s) { return Convert<double>(s); }
+double toDBL(const std::string& s) { return Convert<double>(s.c_str()); }
+double toDBL(char c) { return Convert<double>(std::string(1, c).c_str()); }
+int toINT(const char* s) { return Convert<int>(s); }
+int toINT(const std::string& s) { return Convert<int>(s.c_str()); }
+int toINT(char c) { return Convert<int>(std::string(1, c).c_str()); }
 
 void FileParse(const std::string& path, std::vector<std::string>& parts) {
   parts.assign(4, std::string());
