@@ -17,15 +17,21 @@ char QvResidue::GetChainID() const { return chain_ ? chain_->GetChainID() : ' ';
 
 int QvResidue::Find(const QvAtom* a) const {
   if (!a) return -1;
-  auto it = std::find(atoms_.begin(), atoms_.end(), a);
-  return it == atoms_.end() ? -1 : static_cast<int>(it - atoms_.begin());
+  // From the back: readers set an atom's values right after adding it, so a
+  // large residue is filled in linear time.
+  auto it = std::find(atoms_.rbegin(), atoms_.rend(), a);
+  return it == atoms_.rend() ? -1 : static_cast<int>(atoms_.rend() - it) - 1;
 }
 
 void QvResidue::AddAtom(QvAtom* a) {
-  if (!a || Find(a) >= 0) return;
+  if (!a) return;
+  // Only an atom that points here can be listed here already; a new atom is
+  // appended without a search.
+  if (a->GetResidue() == this && Find(a) >= 0) return;
   // One residue per atom: the atom's back-pointer can only tell one residue
   // that the atom is gone.
-  if (a->GetResidue() && a->GetResidue() != this) a->GetResidue()->RemoveAtom(a);
+  if (QvResidue* previous = a->GetResidue(); previous && previous != this)
+    previous->RemoveAtom(a);
   a->SetResidue(this);
   atoms_.push_back(a);
   hetAtoms_.push_back(false);
