@@ -16,6 +16,7 @@
 #include "core/QvBond.h"
 #include "core/QvMol.h"
 #include "core/QvRing.h"
+#include "support/FixtureText.h"
 #include "support/MolBuilder.h"
 
 namespace {
@@ -337,22 +338,13 @@ struct RdkitRow {
       ringAtoms, sssr, allAtoms, allBonds;
 };
 
-std::vector<std::string> SplitText(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, sep)) parts.push_back(part);
-  if (!text.empty() && text.back() == sep) parts.push_back("");
-  return parts;
-}
-
 std::vector<RdkitRow> ReadRdkitRows() {
   std::vector<RdkitRow> rows;
   std::ifstream in(QV_SOURCE_DIR "/tests/fixtures/summary/rdkit_summary.txt");
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f = SplitText(line, '|');
+    std::vector<std::string> f = qvtest::SplitFields(line, '|');
     if (f.size() != 12) {
       ADD_FAILURE() << "bad fixture line: " << line;
       continue;
@@ -363,7 +355,7 @@ std::vector<RdkitRow> ReadRdkitRows() {
 }
 
 void ApplyCharges(QvMol& mol, const std::string& charges) {
-  for (const std::string& item : SplitText(charges, ' ')) {
+  for (const std::string& item : qvtest::SplitFields(charges, ' ')) {
     if (item.empty()) continue;
     const size_t colon = item.find(':');
     mol.GetAtom(std::stoi(item.substr(0, colon)))
@@ -373,7 +365,7 @@ void ApplyCharges(QvMol& mol, const std::string& charges) {
 
 std::map<std::string, int> ParseCounts(const std::string& text) {
   std::map<std::string, int> counts;
-  for (const std::string& item : SplitText(text, ',')) {
+  for (const std::string& item : qvtest::SplitFields(text, ',')) {
     const size_t colon = item.find(':');
     counts[item.substr(0, colon)] = std::stoi(item.substr(colon + 1));
   }
@@ -382,7 +374,7 @@ std::map<std::string, int> ParseCounts(const std::string& text) {
 
 std::vector<int> ParseInts(const std::string& text) {
   std::vector<int> v;
-  for (const std::string& item : SplitText(text, ','))
+  for (const std::string& item : qvtest::SplitFields(text, ','))
     if (!item.empty()) v.push_back(std::stoi(item));
   return v;
 }

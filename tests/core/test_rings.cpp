@@ -13,6 +13,7 @@
 #include "core/QvMol.h"
 #include "core/QvRing.h"
 #include "core/QvVector.h"
+#include "support/FixtureText.h"
 #include "support/LogCapture.h"
 #include "support/MolBuilder.h"
 
@@ -83,9 +84,7 @@ std::vector<FixtureRow> ReadFixture() {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f;
-    std::stringstream ss(line);
-    for (std::string part; std::getline(ss, part, '|');) f.push_back(part);
+    const std::vector<std::string> f = qvtest::SplitFields(line, '|');
     if (f.size() != 8) {
       ADD_FAILURE() << "bad fixture line: " << line;
       continue;

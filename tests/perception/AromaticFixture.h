@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/QvMol.h"
+#include "support/FixtureText.h"
 #include "support/MolBuilder.h"
 
 namespace qvtest {
@@ -30,15 +31,6 @@ struct AromaticCase {
   std::vector<int> aromaticAtoms;                 // RDKit, 1-based
   std::vector<int> aromaticBondNumbers;           // RDKit, 1-based bond positions
 };
-
-inline std::vector<std::string> SplitFields(const std::string& line, char sep) {
-  std::vector<std::string> out;
-  std::string field;
-  std::istringstream in(line);
-  while (std::getline(in, field, sep)) out.push_back(field);
-  if (!line.empty() && line.back() == sep) out.push_back("");
-  return out;
-}
 
 inline std::vector<int> ReadInts(const std::string& text) {
   std::vector<int> out;
@@ -77,7 +69,7 @@ inline std::vector<AromaticCase> LoadAromaticCases() {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = SplitFields(line, '|');
+    const std::vector<std::string> f = qvtest::SplitFields(line, '|');
     if (f.size() != 9) {
       ADD_FAILURE() << "bad fixture line: " << line;
       continue;
