@@ -7,6 +7,7 @@
 
 #include "core/QvAtom.h"
 #include "core/QvChain.h"
+#include "data/QvData.h"
 
 QvResidue::~QvResidue() {
   for (QvAtom* a : atoms_)
@@ -105,9 +106,7 @@ double QvResidue::GetOccupancy(const QvAtom* a) const { return GetEntry(occupanc
 void QvResidue::SetTempFactor(const QvAtom* a, double b) { SetEntry(tempFactors_, a, b); }
 double QvResidue::GetTempFactor(const QvAtom* a) const { return GetEntry(tempFactors_, a, 0.0); }
 
-// The residue-template table that maps names to one-letter codes is not
-// available yet, so every residue reads as unknown.
-char QvResidue::OneLetter() const { return 'X'; }
+char QvResidue::OneLetter() const { return gResidueData.OneLetter(name_); }
 
 void QvResidue::Clear() {
   for (QvAtom* a : atoms_)

@@ -9,7 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+class QvAtom;
+class QvMol;
+class QvResidue;
+class QvSmartsPattern;
 
 // Default root of the data directory, the toolkit version and the separator
 // used to put a path together.
@@ -221,18 +227,106 @@ class QvFFVDWTable : public QvGlobalData {
   std::map<std::string, std::unique_ptr<QvFFVDW>> _table;
 };
 
-// SMARTS-based internal atom and bond typer (rules are filled in later).
+// SMARTS-based internal atom and bond typer: an ordered list of rules, each a
+// pattern with either a type (and charge) for the first matched atom or a
+// functional group (centre type and charge, then per bonded atom the bond
+// type, bond order, atom type and atom charge). Later rules overwrite
+// earlier ones.
 class QvIntTyper : public QvGlobalData {
  public:
   QvIntTyper();
+  ~QvIntTyper() override;
+  QvIntTyper(const QvIntTyper&) = delete;
+  QvIntTyper& operator=(const QvIntTyper&) = delete;
   void ParseLine(const char* line) override;
+
+  // Types the atoms and bonds of a molecule whose bonds and orders are known.
+  void AssignIntType(QvMol& mol);
+
+  // Number of rules loaded (loads the table).
+  int GetNumRules();
+
+ private:
+  using Rule = std::pair<std::unique_ptr<QvSmartsPattern>, std::vector<std::string>>;
+  // A compiled pattern; one whose text is not SMARTS stays empty and never
+  // matches.
+  static std::unique_ptr<QvSmartsPattern> Compile(const std::string& smarts);
+  static void ApplyRule(QvMol& mol, QvSmartsPattern& pattern,
+                        const std::vector<std::string>& list);
+
+  std::vector<Rule> _types;
+  std::unique_ptr<QvSmartsPattern> _pattern;         // group under construction
+  std::unique_ptr<std::vector<std::string>> _group;  // its string list
 };
 
-// Residue templates (filled in later).
+// Templates of standard residues, caps, waters and metal ions: per residue a
+// record, per template atom its typing, per template bond its order and type.
 class QvResidueData : public QvGlobalData {
  public:
+  class RES {
+   public:
+    virtual ~RES() = default;
+    char code = 'X';
+    double charge = 0.0;
+    double hpIndex = 0.0;
+  };
+  class ATM {
+   public:
+    virtual ~ATM() = default;
+    std::string type;
+    int hyb = 0;
+    int formalCharge = 0;
+    int ring = 0;  // 0 none, 1 ring, 2 aromatic ring
+    double partialCharge = 0.0;
+    std::string hbChar;  // "D", "A", "DA", "P", "H" or "M"
+    std::string xpmfType;
+    double logP = 0.0;
+  };
+  class BND {
+   public:
+    virtual ~BND() = default;
+    std::string name1;
+    std::string name2;
+    int order = 0;  // 1, 2, or 5 for a delocalised pair
+    std::string type;
+    int ring = 0;
+  };
+
   QvResidueData();
   void ParseLine(const char* line) override;
+
+  // Makes the template bonds inside every residue and types every atom; false
+  // when some non-hydrogen atom had no template (reported on the log stream).
+  bool AssignBond(QvMol& mol);
+  // The atom's template under its residue, else under "TER", else "MTL".
+  const ATM* LookupAtom(QvAtom& atom);
+  // The template bond of two atoms of one residue within bonding distance.
+  const BND* LookupBond(QvAtom* a, QvAtom* b);
+  const RES* LookRes(QvResidue& residue);
+  // 'X' unless name is a three-letter residue with a template.
+  char OneLetter(const std::string& name);
+  double HpIndex(const std::string& name);
+  std::string HbCharacter(QvAtom& atom);
+  std::string GetXPMFtype(QvAtom& atom);
+  double GetLogP(QvAtom& atom);
+
+  int GetNumResidues();
+
+ private:
+  const RES* FindRes(const std::string& name);
+  const ATM* FindAtom(const std::string& key) const;
+  const BND* FindBond(const std::string& key) const;
+  // Types one atom from its template (or as hydrogen or lone oxygen); false
+  // when a template was needed and not found.
+  bool TypeAtom(QvMol& mol, QvAtom& atom);
+
+  RES* _lastres = nullptr;
+  ATM* _lastatm = nullptr;
+  BND* _lastbnd = nullptr;
+  std::map<std::string, std::unique_ptr<RES>> _residues;
+  std::map<std::string, std::unique_ptr<ATM>> _atoms;
+  std::map<std::string, std::unique_ptr<BND>> _bonds;
+  std::string _curres;
 };
 
 // The seven tables, constructed in this order at program start.

@@ -6,9 +6,6 @@
 #include "core/QvBond.h"
 #include "core/QvMol.h"
 
-// Minimal body until internal typing exists.
-void QvMol::PerceiveInternalAtomBondTypes() { SetFlag(QV_MOL_INTERNAL_TYPES); }
-
 // Minimal body until the coordinate pipeline exists.
 void QvMol::HandlePDB() {}
 
