@@ -21,6 +21,8 @@ TEST(DefaultTexts, DataFilesAreByteIdentical) {
       {"atomtypes.txt", ATOMTYPES, 2 + 150},
       {"bondtypes.txt", BONDTYPES, 2 + 30},
       {"ffvdw.txt", FFVDW, 103},
+      {"types.txt", TYPES, 151},
+      {"resdata.txt", RESDATA, 897},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -7,8 +7,8 @@ const char TYPES[] = R"QV(# Internal atom types from SMARTS rules, applied in or
 # BNDATM bond-type order atom-type charge per bonded atom, END. A charge
 # "-" leaves the formal charge unchanged.
 
-[2H] D
-[H+] H+
+[2#1] D
+[#1+] H+
 
 [CX4] C.3
 [c,$(C=*)] C.2
@@ -62,13 +62,13 @@ END
 FGROUP AZIDE [NX2](~[NX1])(~[NX2])
 CENTER N+.NNN 1
 BNDATM DB.NNN 2 N-.NNN -1
-BNDATM DB.NNN 2 N.NNN 1
+BNDATM DB.NNN 2 N.NNN 0
 END
 
 FGROUP DIAZOMETHANE [NX2](~[NX1])(~[CX3])
 CENTER N+.CNN 1
 BNDATM DB.CNN 2 N-.CNN -1
-BNDATM DB.CNN 2 C.CNN 1
+BNDATM DB.CNN 2 C.CNN 0
 END
 
 FGROUP CARBOXYLATE [CX3](~[OD1])(~[OD1])
