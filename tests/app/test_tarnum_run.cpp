@@ -512,6 +512,73 @@ TEST(Program, MissingParameterFileWarnsAndTheRunGoesOn) {
                                         "scores every grid point 0 without it."));
 }
 
+// A molecule file the reader rejects: the program reports the reader's
+// warning and goes on with what the molecule holds, so the files equal those
+// of a run on a file of just the atoms read before the bad line (an empty
+// ligand ends the run as a ligand without heavy atoms does).
+TEST(Program, RejectedMoleculeFileWarnsAndTheRunGoesOnWithWhatWasRead) {
+  REQUIRE_PROGRAM();
+  const std::string kNoCount =
+      "Problems reading an XYZ file: The first line must contain the number of atoms.";
+  const std::string kShortLine =
+      "LINE: N 0.7 1.2\nshould contain exactly 4 entries, separated by white space.\n"
+      "However, there are 3 items.\n";
+  const std::string kLigand = "4\nligand\nC 0 0 0\nO 1.4 0 0\nN 0.7 1.2\nH 9 9 9\n";
+  struct Case {
+    const char* what;
+    bool ligandBad;       // else the protein file is the bad one
+    std::string text;     // the rejected file
+    std::string held;     // a file of the atoms the reader kept; empty: none
+    std::string warning;  // the reader's message
+    int status;
+  } cases[] = {
+      {"protein: count line without a number", false, "many\nprotein\nN 4 0 0\n", "", kNoCount, 0},
+      {"protein: short atom line", false, "3\nprotein\nN 3 0 0\nO 0 3 0\nN 0.7 1.2\n",
+       "2\nprotein\nN 3 0 0\nO 0 3 0\n", kShortLine, 0},
+      {"ligand: short atom line", true, kLigand, "2\nligand\nC 0 0 0\nO 1.4 0 0\n", kShortLine,
+       0},
+      {"ligand: negative count", true, "-4\nligand\nC 0 0 0\n", "", kNoCount, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedWorkDir dir;
+    WriteXyzSite();
+    WriteFile("bad.xyz", c.text);
+    const std::string args = c.ligandBad ? "prot.xyz bad.xyz apo 3 4.5 1.5 8"
+                                         : "bad.xyz lig.xyz apo 3 4.5 1.5 8";
+    const ProgramResult r = RunTarnu(args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    std::string err = qvtest::WarningBlock("ReadMolecule", c.warning);
+    if (c.status != 0)
+      err += qvtest::LogBlock("  qvFatal:", "build_ligand_grid",
+                              "The ligand holds no heavy atom: there is no box to lay the probe "
+                              "grid over.");
+    EXPECT_EQ(r.err, err);
+    if (c.status != 0) {
+      EXPECT_FALSE(FileExists("grid.txt"));
+      continue;
+    }
+    const std::string files[] = {ReadFile("grid.txt"), ReadFile("tarnu.pdb"),
+                                 ReadFile("tarnu.log")};
+    EXPECT_FALSE(files[0].empty());
+    if (c.held.empty()) {
+      // An empty protein scores every point 0: "p x  y  z  0" on each line.
+      std::istringstream lines(files[0]);
+      std::string line;
+      while (std::getline(lines, line)) ASSERT_EQ(line.substr(line.size() - 3), "  0") << line;
+      continue;
+    }
+    // The same run on a file of the atoms the reader kept.
+    WriteFile("bad.xyz", c.held);
+    const ProgramResult held = RunTarnu(args);
+    EXPECT_EQ(held.status, 0);
+    EXPECT_EQ(ReadFile("grid.txt"), files[0]);
+    EXPECT_EQ(ReadFile("tarnu.pdb"), files[1]);
+    EXPECT_EQ(ReadFile("tarnu.log"), files[2]);
+  }
+}
+
 TEST(Program, LigandWithoutHeavyAtomEndsWithStatus1) {
   REQUIRE_PROGRAM();
   ScopedWorkDir dir;
