@@ -535,8 +535,7 @@ TEST(Program, RejectedMoleculeFileWarnsAndTheRunGoesOnWithWhatWasRead) {
       {"protein: count line without a number", false, "many\nprotein\nN 4 0 0\n", "", kNoCount, 0},
       {"protein: short atom line", false, "3\nprotein\nN 3 0 0\nO 0 3 0\nN 0.7 1.2\n",
        "2\nprotein\nN 3 0 0\nO 0 3 0\n", kShortLine, 0},
-      {"ligand: short atom line", true, kLigand, "2\nligand\nC 0 0 0\nO 1.4 0 0\n", kShortLine,
-       0},
+      {"ligand: short atom line", true, kLigand, "2\nligand\nC 0 0 0\nO 1.4 0 0\n", kShortLine, 0},
       {"ligand: negative count", true, "-4\nligand\nC 0 0 0\n", "", kNoCount, 1},
   };
   for (const auto& c : cases) {
@@ -544,8 +543,8 @@ TEST(Program, RejectedMoleculeFileWarnsAndTheRunGoesOnWithWhatWasRead) {
     ScopedWorkDir dir;
     WriteXyzSite();
     WriteFile("bad.xyz", c.text);
-    const std::string args = c.ligandBad ? "prot.xyz bad.xyz apo 3 4.5 1.5 8"
-                                         : "bad.xyz lig.xyz apo 3 4.5 1.5 8";
+    const std::string args =
+        c.ligandBad ? "prot.xyz bad.xyz apo 3 4.5 1.5 8" : "bad.xyz lig.xyz apo 3 4.5 1.5 8";
     const ProgramResult r = RunTarnu(args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, "");
