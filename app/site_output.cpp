@@ -6,7 +6,9 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <string>
 
+#include "core/QvError.h"
 #include "qvwpmf2.h"
 
 double gv_x[8];
@@ -66,16 +68,57 @@ std::vector<int> reduced_corners(const ProbeGrid& grid, const double c[3]) {
   return product_points(grid, axes);
 }
 
-// Fixed notation with three decimals, right-aligned in 8 columns.
-void put_fixed8(std::ostream& out, double v) {
-  out << std::setw(8) << v;
+constexpr int kFieldWidth = 8;
+
+// v right-aligned in exactly 8 columns (see the header); `narrowed` tells
+// whether it lost decimals to fit.
+std::string field8(double v, bool& narrowed) {
+  std::ostringstream os;
+  os.imbue(std::locale::classic());
+  const auto fits = [&](std::ios_base::fmtflags notation, int decimals) {
+    os.str(std::string());
+    os.setf(notation, std::ios_base::floatfield);
+    os << std::setprecision(decimals) << std::setw(kFieldWidth) << v;
+    return os.str().size() <= static_cast<std::size_t>(kFieldWidth);
+  };
+  narrowed = false;
+  if (fits(std::ios_base::fixed, 3)) return os.str();
+  narrowed = true;
+  for (int d = 2; d >= 0; --d)
+    if (fits(std::ios_base::fixed, d)) return os.str();
+  // Every finite double fits with no decimal in the mantissa ("-1e+308").
+  for (int d = 2; d >= 0; --d)
+    if (fits(std::ios_base::scientific, d)) break;
+  return os.str();
+}
+
+// Appends the field of one value of cluster k to the line, with a warning
+// from `writer` when the value had to lose decimals.
+void put_field(std::ostream& line, double v, const char* writer, std::size_t k,
+               const char* field) {
+  bool narrowed = false;
+  const std::string text = field8(v, narrowed);
+  line << text;
+  if (!narrowed) return;
+  std::string trimmed = text;
+  trimmed.erase(0, trimmed.find_first_not_of(' '));
+  gErrorLog.Throw(writer,
+                  "Cluster " + std::to_string(k + 1) + ": " + field +
+                      " is wider than its 8 columns with 3 decimals; written as \"" + trimmed +
+                      "\".",
+                  qvWarning);
 }
 
 std::ostringstream line_stream() {
   std::ostringstream os;
   os.imbue(std::locale::classic());
-  os << std::fixed << std::setprecision(3);
   return os;
+}
+
+void put_centre(std::ostream& line, const Clusters& clusters, std::size_t k, const char* writer) {
+  put_field(line, clusters.cx[k], writer, k, "x");
+  put_field(line, clusters.cy[k], writer, k, "y");
+  put_field(line, clusters.cz[k], writer, k, "z");
 }
 
 }  // namespace
@@ -153,9 +196,7 @@ void write_sites_pdb(std::ostream& out, const Clusters& clusters) {
     std::ostringstream line = line_stream();
     line << "ATOM  " << std::setw(5) << number << "  O   HOH   " << std::setw(3) << number
          << "    ";
-    put_fixed8(line, clusters.cx[k]);
-    put_fixed8(line, clusters.cy[k]);
-    put_fixed8(line, clusters.cz[k]);
+    put_centre(line, clusters, k, "write_sites_pdb");
     line << "  1.00  0.00" << "          O\n";
     out << line.str();
   }
@@ -166,10 +207,8 @@ void write_sites_log(std::ostream& out, const Clusters& clusters,
   for (std::size_t k = 0; k < clusters.size(); ++k) {
     std::ostringstream line = line_stream();
     line << "Cluster " << std::setw(3) << k + 1 << "  ";
-    put_fixed8(line, clusters.cx[k]);
-    put_fixed8(line, clusters.cy[k]);
-    put_fixed8(line, clusters.cz[k]);
-    put_fixed8(line, k < values.size() ? values[k] : 0.0);
+    put_centre(line, clusters, k, "write_sites_log");
+    put_field(line, k < values.size() ? values[k] : 0.0, "write_sites_log", k, "site value");
     line << '\n';
     out << line.str();
   }

@@ -41,9 +41,20 @@ double site_value(const ProbeGrid& grid, const double c[3], Engine engine);
 // One site value per centre, in centre order.
 std::vector<double> site_values(const ProbeGrid& grid, const Clusters& clusters, Engine engine);
 
-// "REMARK   PREDICTED WATER SITE", then one HOH oxygen per centre.
+// Every coordinate and site value fills exactly 8 columns, right-aligned:
+// fixed notation with 3 decimals when that fits (-999.999 to 9999.999),
+// else with the most decimals that fit (10000.00, -1000.00, 123456.7,
+// 99999999), else in exponent notation (1.00e+08, -1.0e+07, 1.5e+300).
+// A value written with fewer than 3 decimals gets a warning naming its
+// cluster and field, so a wide value never shifts the columns after it.
+// NaN and infinities are written "nan", "inf" and "-inf" in the 8 columns.
+
+// "REMARK   PREDICTED WATER SITE", then one HOH oxygen per centre: x, y, z
+// in columns 31-38, 39-46, 47-54 (residue numbers from 1000 on widen their
+// field and shift the rest of the line one column).
 void write_sites_pdb(std::ostream& out, const Clusters& clusters);
-// "Cluster  k  x y z value" per centre.
+// "Cluster  k  x y z value" per centre; a centre beyond the end of values
+// gets the value 0.000.
 void write_sites_log(std::ostream& out, const Clusters& clusters,
                      const std::vector<double>& values);
 

@@ -8,4 +8,5 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+# A test still running after 120 s fails (the limit also set on each test).
+ctest --test-dir build-test --output-on-failure --timeout 120 -j"$(nproc)"

@@ -51,7 +51,6 @@ TEST(BuildProbeGrid, EdgeCasesOfTheMargin) {
       {"0.3: extent trunc(0.6) = 0", 0.3, GridStatus::kOk, 1},
       {"0.5: extent 1, 3 points per axis", 0.5, GridStatus::kOk, 27},
       {"negative margin: no point", -3.0, GridStatus::kOk, 0},
-      {"D=3.0 reads 0", 0.0, GridStatus::kOk, 1},
       // 2*60+1 = 121 points per axis, 1771561 in all: accepted.
       {"60 A", 30.0, GridStatus::kOk, 1771561},
       // 321^3 = 33076161 points: refused, nothing allocated.

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "site_output.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -126,24 +129,75 @@ Clusters Centres(const std::vector<std::array<double, 3>>& where) {
   return c;
 }
 
+// The warning for a value that lost decimals to fit its 8 columns.
+std::string NarrowedWarning(const char* writer, int cluster, const char* field,
+                            const char* written) {
+  return qvtest::WarningBlock(writer, "Cluster " + std::to_string(cluster) + ": " + field +
+                                          " is wider than its 8 columns with 3 decimals; "
+                                          "written as \"" + written + "\".");
+}
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
 TEST(WriteSitesPdb, RemarkAndAtomLines) {
-  std::ostringstream out;
-  write_sites_pdb(out, Centres({{1.0, -2.5, 10.25}, {-12.3456, 0.0004, -0.0004}}));
   // Columns by hand: 1-6 ATOM, 7-11 serial, 14 O, 18-20 HOH, 24-26 residue
   // number, 31-38 / 39-46 / 47-54 x y z, 55-60 occupancy, 61-66 B, 77 O.
-  EXPECT_EQ(out.str(),
-            "REMARK   PREDICTED WATER SITE\n"
-            "ATOM      1  O   HOH     1       1.000  -2.500  10.250  1.00  0.00          O\n"
-            "ATOM      2  O   HOH     2     -12.346   0.000  -0.000  1.00  0.00          O\n");
+  // A value too wide for 3 decimals keeps its 8 columns with fewer decimals,
+  // then in exponent notation, and is warned about.
+  struct Row {
+    std::array<double, 3> centre;
+    const char* line;
+    std::vector<std::array<const char*, 2>> narrowed;  // field, written text
+  };
+  const Row rows[] = {
+      {{1.0, -2.5, 10.25},
+       "ATOM      1  O   HOH     1       1.000  -2.500  10.250  1.00  0.00          O",
+       {}},
+      {{-12.3456, 0.0004, -0.0004},
+       "ATOM      2  O   HOH     2     -12.346   0.000  -0.000  1.00  0.00          O",
+       {}},
+      {{9999.999, -999.999, 0.0},
+       "ATOM      3  O   HOH     3    9999.999-999.999   0.000  1.00  0.00          O",
+       {}},
+      {{10000.0, -1000.0, 12345.678},
+       "ATOM      4  O   HOH     4    10000.00-1000.0012345.68  1.00  0.00          O",
+       {{"x", "10000.00"}, {"y", "-1000.00"}, {"z", "12345.68"}}},
+      {{123456.7, -12345.67, 99999999.0},
+       "ATOM      5  O   HOH     5    123456.7-12345.799999999  1.00  0.00          O",
+       {{"x", "123456.7"}, {"y", "-12345.7"}, {"z", "99999999"}}},
+      {{1e8, -1e7, 1.5e300},
+       "ATOM      6  O   HOH     6    1.00e+08-1.0e+071.5e+300  1.00  0.00          O",
+       {{"x", "1.00e+08"}, {"y", "-1.0e+07"}, {"z", "1.5e+300"}}},
+      {{kNan, kInf, -kInf},
+       "ATOM      7  O   HOH     7         nan     inf    -inf  1.00  0.00          O",
+       {}},
+  };
+  std::vector<std::array<double, 3>> where;
+  std::string expected = "REMARK   PREDICTED WATER SITE\n";
+  std::string warnings;
+  for (const Row& r : rows) {
+    where.push_back(r.centre);
+    expected += std::string(r.line) + "\n";
+    for (const auto& n : r.narrowed)
+      warnings += NarrowedWarning("write_sites_pdb", static_cast<int>(where.size()), n[0], n[1]);
+  }
+  std::ostringstream out;
+  qvtest::LogCapture log;
+  write_sites_pdb(out, Centres(where));
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(log.str(), warnings);
   std::istringstream lines(out.str());
   std::string line;
   std::getline(lines, line);
-  std::getline(lines, line);
-  EXPECT_EQ(line.size(), 77u);
-  EXPECT_EQ(line.substr(13, 1), "O");
-  EXPECT_EQ(line.substr(17, 3), "HOH");
-  EXPECT_EQ(line.substr(30, 8), "   1.000");
-  EXPECT_EQ(line.substr(76, 1), "O");
+  while (std::getline(lines, line)) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.size(), 77u);
+    EXPECT_EQ(line.substr(13, 1), "O");
+    EXPECT_EQ(line.substr(17, 3), "HOH");
+    EXPECT_EQ(line.substr(54, 12), "  1.00  0.00");
+    EXPECT_EQ(line.substr(76, 1), "O");
+  }
 }
 
 TEST(WriteSitesPdb, Cluster1000WidensItsLine) {
@@ -173,16 +227,45 @@ TEST(WriteSitesPdb, NoClustersLeavesTheRemarkAlone) {
 }
 
 TEST(WriteSitesLog, OneLinePerCentre) {
-  std::ostringstream out;
+  // Fields of 8 columns from column 14 on, as in the site file; a centre
+  // past the end of the values (cluster 1000 here) gets 0.000.
+  struct Row {
+    std::array<double, 3> centre;
+    double value;
+    const char* line;
+    std::vector<std::array<const char*, 2>> narrowed;  // field, written text
+  };
+  const Row rows[] = {
+      {{-1.25, 22.5, 3.0}, -1.5, "Cluster   1    -1.250  22.500   3.000  -1.500", {}},
+      {{10000.0, -1000.0, 0.5}, 12345.678, "Cluster   2  10000.00-1000.00   0.50012345.68",
+       {{"x", "10000.00"}, {"y", "-1000.00"}, {"site value", "12345.68"}}},
+      {{1.0, 2.0, 3.0}, -1e9, "Cluster   3     1.000   2.000   3.000-1.0e+09",
+       {{"site value", "-1.0e+09"}}},
+      {{1.0, 2.0, 3.0}, kNan, "Cluster   4     1.000   2.000   3.000     nan", {}},
+      {{1.0, 2.0, 3.0}, kInf, "Cluster   5     1.000   2.000   3.000     inf", {}},
+      {{1.0, 2.0, 3.0}, -kInf, "Cluster   6     1.000   2.000   3.000    -inf", {}},
+  };
   std::vector<std::array<double, 3>> where(1000, {1.0, 2.0, 3.0});
-  where[0] = {-1.25, 22.5, 3.0};
-  write_sites_log(out, Centres(where), std::vector<double>(1000, -1.5));
+  std::vector<double> values(999, -1.5);
+  std::string warnings;
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    where[k] = rows[k].centre;
+    values[k] = rows[k].value;
+    for (const auto& n : rows[k].narrowed)
+      warnings += NarrowedWarning("write_sites_log", static_cast<int>(k) + 1, n[0], n[1]);
+  }
+  std::ostringstream out;
+  qvtest::LogCapture log;
+  write_sites_log(out, Centres(where), values);
+  EXPECT_EQ(log.str(), warnings);
   std::istringstream lines(out.str());
-  std::string first, line, last;
-  std::getline(lines, first);
+  std::string line, last;
+  for (const Row& r : rows) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, r.line);
+  }
   while (std::getline(lines, line)) last = line;
-  EXPECT_EQ(first, "Cluster   1    -1.250  22.500   3.000  -1.500");
-  EXPECT_EQ(last, "Cluster 1000     1.000   2.000   3.000  -1.500");
+  EXPECT_EQ(last, "Cluster 1000     1.000   2.000   3.000   0.000");
 }
 
 }  // namespace

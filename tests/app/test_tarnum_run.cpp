@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,12 +264,17 @@ struct SmallSite {
               0.3 * i - 1.0, i % 2 ? "OG" : "ND2", r);
       AddAtom(protein, 1, 0.7 + 4.0 * std::cos(a), 0.4 + 4.0 * std::sin(a), 0.0, "H", r);
     }
-    for (PmfTable* t : {&tables.protein, &tables.ligand}) {
-      t->dmin = 2.0;
-      t->dmax = 8.0;
-      for (int c = 0; c < 12; ++c)
-        for (int b = 0; b < 61; ++b) t->values.push_back(b >= 5 && b < 15 ? -2.0 : 0.5);
-    }
+    // The two tables differ in range and values (and the ligand's by class),
+    // so a term taken from the wrong table or molecule shows.
+    tables.protein.dmin = 2.0;
+    tables.protein.dmax = 8.0;
+    for (int c = 0; c < 12; ++c)
+      for (int b = 0; b < 61; ++b) tables.protein.values.push_back(b >= 5 && b < 15 ? -2.0 : 0.5);
+    tables.ligand.dmin = 1.5;
+    tables.ligand.dmax = 7.5;
+    for (int c = 1; c <= 12; ++c)
+      for (int b = 0; b < 61; ++b)
+        tables.ligand.values.push_back(b >= 10 && b < 20 ? -1.0 - 0.25 * c : 0.25);
     settings.protein = "protein";
     settings.ligand = "ligand";
     settings.D = 2.0;
@@ -313,6 +319,55 @@ TEST(PredictSites, ApoWritesEveryGridLineAndTheSites) {
   const auto count = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
   EXPECT_GT(count(pdb), 1);
   EXPECT_EQ(count(pdb), count(logText) + 1);
+}
+
+// The score of every point is the term of the mode's molecule against the
+// mode's table (apo: protein; holo: ligand), whichever engine scores it;
+// the other molecule or table would give another field.
+TEST(ScoreGrid, EachPointHoldsTheTermOfTheModesMoleculeAndTable) {
+  SmallSite site;
+  ProbeGrid empty;
+  ASSERT_TRUE(build_ligand_grid(site.ligand, site.settings.D, empty));
+  const PmfTable& pro = site.tables.protein;
+  const PmfTable& lig = site.tables.ligand;
+  using Term = std::function<double(double, double, double)>;
+  const Term proteinTerm = [&](double x, double y, double z) {
+    return pmf_pro(site.protein, x, y, z, pro.values, pro.dmin, pro.dmax);
+  };
+  const Term ligandTerm = [&](double x, double y, double z) {
+    return pmf_lig(site.ligand, x, y, z, lig.values, lig.dmin, lig.dmax);
+  };
+  // The fields a mix-up would give instead.
+  const Term proteinWithLigandTable = [&](double x, double y, double z) {
+    return pmf_pro(site.protein, x, y, z, lig.values, lig.dmin, lig.dmax);
+  };
+  const Term ligandWithProteinTable = [&](double x, double y, double z) {
+    return pmf_lig(site.ligand, x, y, z, pro.values, pro.dmin, pro.dmax);
+  };
+  struct Case {
+    ScoreMode mode;
+    const char* name;
+    const Term& term;
+    std::vector<const Term*> mixUps;
+  } cases[] = {
+      {ScoreMode::kApo, "apo", proteinTerm, {&ligandTerm, &proteinWithLigandTable}},
+      {ScoreMode::kHolo, "holo", ligandTerm, {&proteinTerm, &ligandWithProteinTable}},
+  };
+  for (const auto& c : cases) {
+    for (Engine engine : {Engine::kFast, Engine::kPlain}) {
+      SCOPED_TRACE(std::string(c.name) + (engine == Engine::kFast ? ", fast" : ", plain"));
+      ProbeGrid grid = empty;
+      score_grid(grid, c.mode, site.protein, site.ligand, pro, lig, engine);
+      std::vector<int> differs(c.mixUps.size(), 0);
+      for (std::size_t p = 0; p < grid.size(); ++p) {
+        const double expected = c.term(grid.gx[p], grid.gy[p], grid.gz[p]);
+        ASSERT_EQ(grid.score[p], expected) << "point " << p;
+        for (std::size_t m = 0; m < c.mixUps.size(); ++m)
+          differs[m] += (*c.mixUps[m])(grid.gx[p], grid.gy[p], grid.gz[p]) != expected;
+      }
+      for (std::size_t m = 0; m < c.mixUps.size(); ++m) EXPECT_GT(differs[m], 0) << "mix-up " << m;
+    }
+  }
 }
 
 TEST(PredictSites, HoloLeavesGridTextEmptyAndOtherModesScoreZero) {
@@ -455,6 +510,72 @@ TEST(Program, MissingParameterFileWarnsAndTheRunGoesOn) {
   EXPECT_EQ(r.err, qvtest::WarningBlock("read_run_tables",
                                         "Cannot read the parameter file 'PARA_PRO.TXT': mode apo "
                                         "scores every grid point 0 without it."));
+}
+
+// A molecule file the reader rejects: the program reports the reader's
+// warning and goes on with what the molecule holds, so the files equal those
+// of a run on a file of just the atoms read before the bad line (an empty
+// ligand ends the run as a ligand without heavy atoms does).
+TEST(Program, RejectedMoleculeFileWarnsAndTheRunGoesOnWithWhatWasRead) {
+  REQUIRE_PROGRAM();
+  const std::string kNoCount =
+      "Problems reading an XYZ file: The first line must contain the number of atoms.";
+  const std::string kShortLine =
+      "LINE: N 0.7 1.2\nshould contain exactly 4 entries, separated by white space.\n"
+      "However, there are 3 items.\n";
+  const std::string kLigand = "4\nligand\nC 0 0 0\nO 1.4 0 0\nN 0.7 1.2\nH 9 9 9\n";
+  struct Case {
+    const char* what;
+    bool ligandBad;       // else the protein file is the bad one
+    std::string text;     // the rejected file
+    std::string held;     // a file of the atoms the reader kept; empty: none
+    std::string warning;  // the reader's message
+    int status;
+  } cases[] = {
+      {"protein: count line without a number", false, "many\nprotein\nN 4 0 0\n", "", kNoCount, 0},
+      {"protein: short atom line", false, "3\nprotein\nN 3 0 0\nO 0 3 0\nN 0.7 1.2\n",
+       "2\nprotein\nN 3 0 0\nO 0 3 0\n", kShortLine, 0},
+      {"ligand: short atom line", true, kLigand, "2\nligand\nC 0 0 0\nO 1.4 0 0\n", kShortLine, 0},
+      {"ligand: negative count", true, "-4\nligand\nC 0 0 0\n", "", kNoCount, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedWorkDir dir;
+    WriteXyzSite();
+    WriteFile("bad.xyz", c.text);
+    const std::string args =
+        c.ligandBad ? "prot.xyz bad.xyz apo 3 4.5 1.5 8" : "bad.xyz lig.xyz apo 3 4.5 1.5 8";
+    const ProgramResult r = RunTarnu(args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    std::string err = qvtest::WarningBlock("ReadMolecule", c.warning);
+    if (c.status != 0)
+      err += qvtest::LogBlock("  qvFatal:", "build_ligand_grid",
+                              "The ligand holds no heavy atom: there is no box to lay the probe "
+                              "grid over.");
+    EXPECT_EQ(r.err, err);
+    if (c.status != 0) {
+      EXPECT_FALSE(FileExists("grid.txt"));
+      continue;
+    }
+    const std::string files[] = {ReadFile("grid.txt"), ReadFile("tarnu.pdb"),
+                                 ReadFile("tarnu.log")};
+    EXPECT_FALSE(files[0].empty());
+    if (c.held.empty()) {
+      // An empty protein scores every point 0: "p x  y  z  0" on each line.
+      std::istringstream lines(files[0]);
+      std::string line;
+      while (std::getline(lines, line)) ASSERT_EQ(line.substr(line.size() - 3), "  0") << line;
+      continue;
+    }
+    // The same run on a file of the atoms the reader kept.
+    WriteFile("bad.xyz", c.held);
+    const ProgramResult held = RunTarnu(args);
+    EXPECT_EQ(held.status, 0);
+    EXPECT_EQ(ReadFile("grid.txt"), files[0]);
+    EXPECT_EQ(ReadFile("tarnu.pdb"), files[1]);
+    EXPECT_EQ(ReadFile("tarnu.log"), files[2]);
+  }
 }
 
 TEST(Program, LigandWithoutHeavyAtomEndsWithStatus1) {

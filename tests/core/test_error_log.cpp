@@ -1,6 +1,7 @@
 // Error-log report blocks and the fatal assertion helpers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -99,11 +100,18 @@ TEST(ErrorLogDeathTest, AssertionHelpers) {
 }
 
 TEST(ErrorLog, AssertionHelpersPassOnSuccess) {
+  // On success each helper returns without a word on the log stream.
+  qvtest::LogCapture capture;
   int value = 0;
   AssertMemAlloc(&value);
   std::stringstream ok;
   AssertOpenFile(ok, "memory");
-  SUCCEED();
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  AssertOpenFile(f, "temporary");
+  std::fclose(f);
+  EXPECT_EQ(capture.str(), "");
+  EXPECT_TRUE(ok.good());
 }
 
 TEST(ErrorLog, FatalAllocationErrorReportsAndReturns) {

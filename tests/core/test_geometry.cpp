@@ -560,16 +560,32 @@ TEST(GeometryTest, SignedVolume) {
 // ---- random numbers ------------------------------------------------------------
 
 TEST(RandomTest, AverageRandomFollowsTheWrappedProduct) {
-  for (unsigned seed : {1u, 7u, 12345u}) {
-    SCOPED_TRACE(seed);
-    srand(seed);
-    const int64_t r1 = rand();
-    const int64_t r2 = rand();
-    const int32_t r = static_cast<int32_t>(static_cast<uint32_t>(r1 * r2));
-    // k = 1000, imin = 2000, imax = 5000: ((r % 3000) + 2000) / 1000.
-    const double expected = ((r % 3000) + 2000) / 1000.0;
-    srand(seed);
-    EXPECT_DOUBLE_EQ(AverageRandom(5.0, 2.0, 3), expected);
+  // k = 1000, imin = 2000, imax = 5000: ((r % 3000) + 2000) / 1000, with r
+  // the product of two draws wrapped to 32 bits signed and % truncating, so
+  // a negative r gives a value below the lower bound. The draws are those of
+  // the GNU C library for each seed.
+  struct Case {
+    unsigned seed;
+    int draw1, draw2;
+    double expected;
+  };
+  const Case cases[] = {
+      // 1528108405744583338 mod 2^32 = 2930885290 -> r = -1364082006, % 3000 = -6
+      {1u, 1804289383, 846930886, 1.994},
+      // 1948999021151643423 mod 2^32 = 2471749407 -> r = -1823217889, % 3000 = -889
+      {7u, 1045618677, 1863967299, 1.111},
+      // 328815901967620179 mod 2^32 = 424122451 = r, % 3000 = 451
+      {12345u, 383100999, 858300821, 2.451},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    srand(c.seed);
+    const int d1 = rand();
+    const int d2 = rand();
+    ASSERT_EQ(d1, c.draw1) << "the C library draws another sequence";
+    ASSERT_EQ(d2, c.draw2);
+    srand(c.seed);
+    EXPECT_DOUBLE_EQ(AverageRandom(5.0, 2.0, 3), c.expected);
   }
 }
 

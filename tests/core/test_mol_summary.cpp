@@ -412,6 +412,23 @@ std::vector<int> ExpectedSssr(const std::string& molecule, const std::vector<int
   return std::vector<int>(5, 4);
 }
 
+// The mass of a formula from the standard atomic weights (IUPAC 2007).
+double StandardMass(const std::map<std::string, int>& counts) {
+  static const std::map<std::string, double> kWeights = {
+      {"H", 1.00794},      {"C", 12.0107},   {"N", 14.0067}, {"O", 15.9994}, {"F", 18.9984032},
+      {"Na", 22.98976928}, {"P", 30.973762}, {"S", 32.065},  {"Cl", 35.453}};
+  double mass = 0.0;
+  for (const auto& [element, n] : counts) {
+    const auto it = kWeights.find(element);
+    if (it == kWeights.end()) {
+      ADD_FAILURE() << "no standard weight written for " << element;
+      continue;
+    }
+    mass += n * it->second;
+  }
+  return mass;
+}
+
 TEST(MolSummaryRdkit, FormulasHydrogensMassesAndRingsAgree) {
   const std::vector<RdkitRow> rows = ReadRdkitRows();
   ASSERT_GE(rows.size(), 30u) << "fixture tests/fixtures/summary/rdkit_summary.txt missing";
@@ -450,9 +467,11 @@ TEST(MolSummaryRdkit, FormulasHydrogensMassesAndRingsAgree) {
     ApplyCharges(*full, row.charges);
     EXPECT_EQ(ParseFormula(full->GetFormula()), counts);
     EXPECT_TRUE(full->HasExplicitH());
-    // RDKit's masses (H 1.008, C 12.011, ...) and the element table's
+    const double standardMass = StandardMass(counts);
+    EXPECT_NEAR(full->GetMW(), standardMass, 1e-4);
+    // RDKit's masses (H 1.008, C 12.011, ...) and the standard weights
     // (H 1.00794, C 12.0107, ...) differ by at most ~0.002 per atom.
-    EXPECT_NEAR(full->GetMW(), std::stod(row.mw), 0.002 * full->GetNumAtom());
+    EXPECT_NEAR(standardMass, std::stod(row.mw), 0.002 * full->GetNumAtom());
   }
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/QvMol.h"
+#include "data/DataDirFixture.h"
+#include "data/QvData.h"
 #include "support/MolBuilder.h"
 
 namespace {
@@ -238,7 +240,13 @@ TEST(Residue, DestroyedAtomLeavesItsResidue) {
   EXPECT_EQ(r.GetNumAtoms(), 0);
 }
 
-TEST(Residue, OneLetterIsUnknownWithoutTemplates) {
+// The residue templates load once per process; ctest runs each test in a
+// process of its own, so this load reads the fixture's empty resdata.txt.
+using ResidueWithoutTemplates = qvtest::DataDirTest;
+
+TEST_F(ResidueWithoutTemplates, OneLetterIsUnknown) {
+  WriteDataFile("resdata.txt", "");
+  gResidueData.Init();
   QvResidue r;
   r.SetResName("ALA");
   EXPECT_EQ(r.OneLetter(), 'X');

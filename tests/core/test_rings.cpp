@@ -434,34 +434,37 @@ TEST(RingPerception, RingsHandedOutStayValid) {
 }
 
 TEST(RingPerception, OddGraphsNeitherCrashNorLoop) {
+  // allRings: every simple cycle up to 14 atoms; closures: bonds - atoms +
+  // connected pieces.
   struct Case {
     const char* name;
     const char* atoms;
     const char* bonds;
     std::vector<int> sssr;
-    bool warns;
+    std::vector<int> allRings;
+    int closures;
   };
   const Case cases[] = {
-      {"empty molecule", "", "", {}, false},
-      {"one atom", "C", "", {}, false},
-      {"atoms without bonds", "C N O S", "", {}, false},
-      {"ring of 3", "C C C", "1-2 2-3 3-1", {3}, false},
+      {"empty molecule", "", "", {}, {}, 0},
+      {"one atom", "C", "", {}, {}, 0},
+      {"atoms without bonds", "C N O S", "", {}, {}, 0},
+      {"ring of 3", "C C C", "1-2 2-3 3-1", {3}, {3}, 1},
       {"two benzenes and a water",
        "C C C C C C O C C C C C C", "1-2 2-3 3-4 4-5 5-6 6-1 8-9 9-10 10-11 11-12 12-13 13-8",
-       {6, 6}, false},
-      // two triangles sharing an edge, plus a lone atom
-      {"bicyclobutane and an ion", "C C C C Na", "1-2 2-3 3-1 3-4 4-1", {3, 3}, false},
-      // K4: 6 - 4 + 1 = 3 independent rings, all triangles
-      {"tetrahedrane", "C C C C", "1-2 1-3 1-4 2-3 2-4 3-4", {3, 3, 3}, false},
+       {6, 6}, {6, 6}, 2},
+      // two triangles sharing an edge (and their perimeter), plus a lone atom
+      {"bicyclobutane and an ion", "C C C C Na", "1-2 2-3 3-1 3-4 4-1", {3, 3}, {3, 3, 4}, 2},
+      // K4: 6 - 4 + 1 = 3 independent rings; 4 triangles and 3 squares in all
+      {"tetrahedrane", "C C C C", "1-2 1-3 1-4 2-3 2-4 3-4", {3, 3, 3}, {3, 3, 3, 3, 4, 4, 4}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto mol = BuildMol(c.atoms, c.bonds);
     LogCapture log;
     EXPECT_EQ(SortedSizes(mol->GetSSSR()), c.sssr);
-    EXPECT_EQ(!log.str().empty(), c.warns) << log.str();
-    mol->GetAllRings();
-    mol->PerceiveClosureBond();
+    EXPECT_EQ(SortedSizes(mol->GetAllRings()), c.allRings);
+    EXPECT_EQ(CountClosureBonds(*mol), c.closures);
+    EXPECT_EQ(log.str(), "");  // no graph here is odd enough to warn
   }
   // A 20-membered ring: one ring in the SSSR, none within the 14-atom limit
   // of the all-rings search.

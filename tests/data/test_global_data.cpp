@@ -191,10 +191,17 @@ TEST(GlobalDataConstants, HeaderConstants) {
   EXPECT_STREQ(FILE_SEP_CHAR, "/");
 }
 
-TEST(GlobalTables, TyperAndResidueTablesLoadWithoutError) {
-  // Both carry a default text, so loading never ends the process.
-  EXPECT_TRUE(gIntTyper.Init());
-  EXPECT_TRUE(gResidueData.Init());
+TEST(GlobalTables, LoadingTyperAndResidueTablesDoesNotEndTheProcess) {
+  // Init returns only after a load, and ends the process with code 1 when
+  // a table has neither a file nor a default text; both tables carry a
+  // default text, so a child that loads them reaches its own exit(0).
+  EXPECT_EXIT(
+      {
+        gIntTyper.Init();
+        gResidueData.Init();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

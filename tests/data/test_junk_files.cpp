@@ -52,39 +52,70 @@ const std::vector<std::string>& NearMisses() {
   return files;
 }
 
-void ExerciseAll(int seed) {
+// Runs every lookup on tables loaded from the files in place. Rows inside
+// the table hold whatever the file gave; lookups outside it, and the limits
+// every parsed row keeps, are checked.
+void ExerciseAll() {
   QvElementalTable elements;
   QvRefBondLengthTable lengths;
   QvAtomTypeTable atomTypes;
   QvBondTypeTable bondTypes;
   QvFFVDWTable vdw;
   const int n = elements.GetNumofElements();
+  ASSERT_GE(n, 0);
   for (int z = -2; z < n + 3; ++z) {
-    elements.GetSymbol(z);
-    elements.GetName(z);
-    elements.GetMass(z);
-    elements.GetRGB(z);
-    elements.GetMaxBond(z);
-    lengths.GetRefBondLength(z, 6);
+    SCOPED_TRACE("atomic number " + std::to_string(z));
+    const bool inside = z >= 0 && z < n;
+    const std::string symbol = elements.GetSymbol(z);
+    const std::string name = elements.GetName(z);
+    EXPECT_LE(symbol.size(), 4u);  // symbols are cut at 4 characters
+    EXPECT_LE(name.size(), 255u);  // names at 255
+    EXPECT_EQ(elements.GetRGB(z).size(), 3u);
+    // Either order of a pair finds the same record.
+    EXPECT_EQ(lengths.GetRefBondLength(z, 6), lengths.GetRefBondLength(6, z));
+    if (inside) continue;
+    EXPECT_EQ(symbol, "");
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(elements.GetMass(z), 0.0);
+    EXPECT_EQ(elements.GetRGB(z), (std::vector<double>{0.0, 0.0, 0.0}));
+    EXPECT_EQ(elements.GetMaxBond(z), 0);
   }
+  // No row has an empty symbol, and a null symbol is no symbol.
+  EXPECT_EQ(elements.GetAtomicNum(""), 0);
+  EXPECT_EQ(elements.GetAtomicNum(static_cast<const char*>(nullptr)), 0);
   int iso = 0;
-  for (const char* s : {"C", "D", "", "Zz", "N"}) elements.GetAtomicNum(s, &iso);
+  for (const char* s : {"C", "Zz", "N"}) elements.GetAtomicNum(s, &iso);
+  EXPECT_EQ(iso, 0);  // only D and T set an isotope
+  EXPECT_EQ(elements.GetAtomicNum("D", &iso), 1);
+  EXPECT_EQ(iso, 2);
   for (auto* t : {static_cast<QvTypeTable*>(&atomTypes), static_cast<QvTypeTable*>(&bondTypes)}) {
     for (const char* from : {"A", "B", "C", "INT", "x"}) {
       for (const char* to : {"A", "B", "C", "SYB", "q"}) {
-        t->SetFromType(from);
-        t->SetToType(to);
-        std::string out;
-        t->Translate("x", out);
-        t->Translate("C.3", out);
-        t->GetFromType();
-        t->GetToType();
+        SCOPED_TRACE(std::string(from) + " -> " + to);
+        // A column found by name is the column then reported.
+        if (t->SetFromType(from)) {
+          EXPECT_TRUE(QvGlobalData::EqualNoCase(t->GetFromType(), from));
+        }
+        if (t->SetToType(to)) {
+          EXPECT_TRUE(QvGlobalData::EqualNoCase(t->GetToType(), to));
+        }
+        for (const char* type : {"x", "C.3"}) {
+          std::string out = "stale";
+          if (!t->Translate(type, out)) {
+            EXPECT_EQ(out, "");
+          }
+        }
+        std::string untouched = "kept";
+        EXPECT_FALSE(t->Translate("", untouched));
+        EXPECT_EQ(untouched, "kept");
       }
     }
   }
+  // No row can have an empty type, so "" takes the defaults.
+  EXPECT_EQ(vdw.GetVDWRadius(""), QvFFVDWTable::DEFAULT_RADIUS);
+  EXPECT_EQ(vdw.GetVDWEpsilon(""), QvFFVDWTable::DEFAULT_EPSILON);
   vdw.GetVDWRadius("C.3");
   vdw.GetVDWEpsilon("x");
-  SUCCEED() << "seed " << seed;
 }
 
 using JunkFileTest = qvtest::DataDirTest;
@@ -92,13 +123,15 @@ using JunkFileTest = qvtest::DataDirTest;
 TEST_F(JunkFileTest, RandomAndNearMissFilesAreSurvived) {
   const char* const kFiles[] = {"element.txt", "bondlength.txt", "atomtypes.txt", "bondtypes.txt",
                                 "ffvdw.txt"};
-  Lcg rng(20240611u);
+  const uint32_t seed = 20240611u;
+  SCOPED_TRACE("generator seed " + std::to_string(seed));
+  Lcg rng(seed);
   std::vector<std::string> contents = NearMisses();
   for (int i = 0; i < 12; ++i) contents.push_back(JunkBytes(rng, 200 + rng.Next() % 3000, i % 2 == 0));
   for (size_t i = 0; i < contents.size(); ++i) {
     SCOPED_TRACE("content " + std::to_string(i));
     for (const char* f : kFiles) WriteDataFile(f, contents[i]);
-    ExerciseAll(static_cast<int>(i));
+    ExerciseAll();
   }
 }
 

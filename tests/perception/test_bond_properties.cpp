@@ -371,29 +371,52 @@ TEST(BondAtomProperties, OddAtomsGiveNeutralAnswers) {
   mol.AddBond(8, 9, 0);
   mol.AddBond(1, 9, 7);
 
-  for (int i = 1; i <= mol.GetNumAtom(); ++i) {
-    SCOPED_TRACE(i);
-    QvAtom* a = mol.GetAtom(i);
+  // Orders other than 2, 3 and 5 count as single, so every atom is sp3.
+  // Only charges of +1 and -1 change a valence, so the N(-3) is read as NH3:
+  // a donor. The O on its order-0 bond is read as an OH: donor and acceptor.
+  // A lone hydrogen is given one more (H2); no hydrogen has a neighbour, so
+  // none is a donor or acceptor hydrogen.
+  struct AtomCase {
+    int idx;
+    const char* name;
+    int impH;
+    bool donor, acceptor;
+  };
+  const AtomCase atoms[] = {
+      {1, "dummy atom: no hydrogens", 0, false, false},
+      {2, "N(-3) alone", 3, true, false},
+      {3, "triplet carbene: 4 - 2 unpaired", 2, false, false},
+      {4, "iron keeps its ligands only", 0, false, false},
+      {5, "chlorine on iron", 0, false, false},
+      {6, "chlorine on iron", 0, false, false},
+      {7, "lone hydrogen", 1, false, false},
+      {8, "O on an order-0 bond", 1, true, true},
+      {9, "C with two bonds", 2, false, false},
+  };
+  ASSERT_EQ(mol.GetNumAtom(), 9);
+  for (const auto& c : atoms) {
+    SCOPED_TRACE(c.name);
+    QvAtom* a = mol.GetAtom(c.idx);
     EXPECT_GE(a->GetHyb(), 1);
     EXPECT_GE(a->GetImpVal(), a->GetValence());
-    EXPECT_GE(a->ImpHydrogenCount(), 0);
-    a->IsHBDonor();
-    a->IsHBAcceptor();
-    a->IsDornorH();
-    a->IsAcceptorH();
+    EXPECT_EQ(a->ImpHydrogenCount(), c.impH);
+    EXPECT_EQ(a->IsHBDonor(), c.donor);
+    EXPECT_EQ(a->IsHBAcceptor(), c.acceptor);
+    EXPECT_FALSE(a->IsDornorH());
+    EXPECT_FALSE(a->IsAcceptorH());
   }
-  EXPECT_EQ(mol.GetAtom(1)->ImpHydrogenCount(), 0);  // dummy atom: no hydrogens
-  EXPECT_EQ(mol.GetAtom(4)->ImpHydrogenCount(), 0);  // iron keeps its ligands only
-  EXPECT_EQ(mol.GetAtom(3)->ImpHydrogenCount(), 2);  // triplet carbene
+  // The Fe-Cl bonds end in a terminal atom and the other two are not single;
+  // no bond has a carbonyl or sulfonyl centre, and the O and N have no single
+  // bond to cut: every bond answers no.
   for (int i = 1; i <= mol.GetNumBond(); ++i) {
     SCOPED_TRACE(i);
     QvBond* b = mol.GetBond(i);
     EXPECT_FALSE(b->IsRotatable());
     EXPECT_FALSE(b->IsTautomerAR());
-    b->IsRECAP(true);
-    b->IsAmide();
-    b->IsEster();
-    b->IsSulfoneAmide();
+    EXPECT_FALSE(b->IsRECAP(true));
+    EXPECT_FALSE(b->IsAmide());
+    EXPECT_FALSE(b->IsEster());
+    EXPECT_FALSE(b->IsSulfoneAmide());
   }
   std::vector<int> gid;
   mol.GetGIDVector(gid);
