@@ -55,15 +55,16 @@ inline std::vector<std::pair<int, int>> ReadCharges(const std::string& text) {
   return out;
 }
 
-inline std::string AromaticFixturePath() {
-  return std::string(QV_SOURCE_DIR) + "/tests/fixtures/kekule/rdkit_aromatic.txt";
+inline std::string AromaticFixturePath(const std::string& file = "rdkit_aromatic.txt") {
+  return std::string(QV_SOURCE_DIR) + "/tests/fixtures/kekule/" + file;
 }
 
-inline std::vector<AromaticCase> LoadAromaticCases() {
+// The cases of rdkit_aromatic.txt, or of another file of the same format.
+inline std::vector<AromaticCase> LoadAromaticCases(const std::string& file = "rdkit_aromatic.txt") {
   std::vector<AromaticCase> cases;
-  std::ifstream in(AromaticFixturePath());
+  std::ifstream in(AromaticFixturePath(file));
   if (!in) {
-    ADD_FAILURE() << "cannot open " << AromaticFixturePath();
+    ADD_FAILURE() << "cannot open " << AromaticFixturePath(file);
     return cases;
   }
   std::string line;

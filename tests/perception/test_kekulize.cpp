@@ -503,11 +503,25 @@ TEST(Kekulize, GeneratedPolycyclicsMatchTheMatchingOracle) {
 
 // ---- cross-check with RDKit ----
 
+// After Kekulization every atom's bond-order sum must equal RDKit's valence
+// and every charge RDKit's, which holds for any valid alternation.
+void ExpectRdkitValencesAndCharges(const qvtest::AromaticCase& c, QvMol& mol) {
+  EXPECT_EQ(KekuleProblems(mol), "");
+  ASSERT_EQ(static_cast<int>(c.valences.size()), mol.GetNumAtom());
+  for (int i = 1; i <= mol.GetNumAtom(); ++i) {
+    int sum = 0;
+    for (QvBond* b : mol.GetAtom(i)->GetBondList()) sum += b->GetBO();
+    EXPECT_EQ(sum, c.valences[static_cast<size_t>(i - 1)]) << "atom " << i;
+    int charge = 0;
+    for (const auto& q : c.charges)
+      if (q.first == i) charge = q.second;
+    EXPECT_EQ(mol.GetAtom(i)->GetFormalCharge(), charge) << "atom " << i;
+  }
+}
+
 TEST(Kekulize, ValencesAndChargesAgreeWithRdkit) {
   // Each molecule of tests/fixtures/kekule/rdkit_aromatic.txt with its
-  // aromatic bonds as order 5 (and pyridine N-oxide drawn as neutral N=O):
-  // after Kekulization every atom's bond-order sum must equal RDKit's valence
-  // and every charge RDKit's, which holds for any valid alternation.
+  // aromatic bonds as order 5 (and pyridine N-oxide drawn as neutral N=O).
   const std::vector<qvtest::AromaticCase> cases = qvtest::LoadAromaticCases();
   ASSERT_GE(cases.size(), 10u);
   for (const qvtest::AromaticCase& c : cases) {
@@ -518,16 +532,57 @@ TEST(Kekulize, ValencesAndChargesAgreeWithRdkit) {
     // Pyrene's 16 pi electrons are no 4n+2 count: the rule is reported and
     // the ring still alternated.
     EXPECT_EQ(log.str(), c.name == "pyrene" ? HuckelWarning("pyrene") : "");
+    ExpectRdkitValencesAndCharges(c, *mol);
+  }
+}
+
+TEST(Kekulize, RingNitrogensBesideExocyclicCarbonylsKeepTheirValence) {
+  // Pyrimidinones, quinazolinones, triazinones and their thio forms: the
+  // electron-count ranks favour the two-connected nitrogen beside C=O, which
+  // left the three-connected one to take a double bond; the placement that
+  // gives every atom its valence is taken instead.
+  const std::vector<qvtest::AromaticCase> cases =
+      qvtest::LoadAromaticCases("rdkit_kekule_valence.txt");
+  ASSERT_EQ(cases.size(), 9u);
+  for (const qvtest::AromaticCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    qvtest::LogCapture log;
+    auto mol = qvtest::BuildAromaticCase(c, true);
+    mol->Kekulize();
+    ExpectRdkitValencesAndCharges(c, *mol);
+  }
+}
+
+TEST(Kekulize, WithoutHydrogensTheOpenNitrogensAreSettledByTheRest) {
+  // Hydrogens left implicit: a two-connected nitrogen may be a pyridine or a
+  // pyrrole nitrogen, a neutral carbon takes one double bond.
+  struct Case {
+    const char* name;
+    const char* atoms;
+    const char* bonds;
+    std::vector<int> doubles;  // ring double bonds per atom
+  };
+  const Case cases[] = {
+      // 3-methylquinazoline-4-thione: S1=C2, N3 C4 N5(-C6) C7..C12. The
+      // methylated N5 is full; N3 must carry the C=N double bond.
+      {"quinazolinethione", "S C N C N C C C C C C C",
+       "1-2:2 2-3:5 3-4:5 4-5:5 5-6 5-7:5 7-8:5 8-9:5 9-10:5 10-11:5 11-12:5 12-2:5 12-7:5",
+       {0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1}},
+      // 1,4-dihydropyrrolo[3,2-b]pyrrole: both nitrogens pyrrole-like; the
+      // placement that gives them none stays.
+      {"pyrrolopyrrole", "N C C C N C C C", "1-2:5 2-3:5 3-4:5 4-8:5 8-1:5 4-5:5 5-6:5 6-7:5 7-8:5",
+       {0, 1, 1, 1, 0, 1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    qvtest::LogCapture log;
+    auto mol = BuildMol(c.atoms, c.bonds);
+    mol->Kekulize();
     EXPECT_EQ(KekuleProblems(*mol), "");
-    ASSERT_EQ(static_cast<int>(c.valences.size()), mol->GetNumAtom());
     for (int i = 1; i <= mol->GetNumAtom(); ++i) {
-      int sum = 0;
-      for (QvBond* b : mol->GetAtom(i)->GetBondList()) sum += b->GetBO();
-      EXPECT_EQ(sum, c.valences[static_cast<size_t>(i - 1)]) << "atom " << i;
-      int charge = 0;
-      for (const auto& q : c.charges)
-        if (q.first == i) charge = q.second;
-      EXPECT_EQ(mol->GetAtom(i)->GetFormalCharge(), charge) << "atom " << i;
+      int doubles = 0;
+      for (QvBond* b : mol->GetAtom(i)->GetBondList()) doubles += (b->GetBO() == 2 && b->IsInRing());
+      EXPECT_EQ(doubles, c.doubles[static_cast<size_t>(i - 1)]) << "atom " << i;
     }
   }
 }

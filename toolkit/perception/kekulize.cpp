@@ -11,10 +11,13 @@
 #include "core/QvBond.h"
 #include "core/QvError.h"
 #include "core/QvMol.h"
+#include "perception/KekuleMatching.h"
 
 namespace {
 
-constexpr int kAromaticOrder = 5;
+using qv_kekule::kAromaticOrder;
+using qv_kekule::OtherEnd;
+
 // getorden value meaning "no atom found"; ranks at or above it are never taken.
 constexpr int kNoRank = 99;
 
@@ -24,9 +27,6 @@ bool HasAromaticBond(const QvAtom* atom) {
   return false;
 }
 
-QvAtom* OtherEnd(const QvBond* bond, const QvAtom* atom) {
-  return bond->GetBeginAtom() == atom ? bond->GetEndAtom() : bond->GetBeginAtom();
-}
 
 // A nitrogen bonded to a carbon that carries a double bond to O or S.
 bool IsAmideLikeNitrogen(const QvAtom* atom) {
@@ -62,6 +62,20 @@ void FloodSystem(QvAtom* start, QvBitVec& visited, std::vector<QvAtom*>* out) {
   }
 }
 
+// The in-ring aromatic bonds between atoms of a system, in atom and
+// bond-list order.
+std::vector<QvBond*> SystemBonds(const std::vector<QvAtom*>& system) {
+  std::vector<QvBond*> bonds;
+  for (QvAtom* atom : system) {
+    for (QvBond* bond : atom->GetBondList()) {
+      if (bond->GetBO() != kAromaticOrder || !bond->IsInRing()) continue;
+      if (OtherEnd(bond, atom)->GetIdx() < atom->GetIdx()) continue;  // listed from its lower end
+      bonds.push_back(bond);
+    }
+  }
+  return bonds;
+}
+
 // Position in atoms of the best-ranked atom whose count is 1 (first on ties),
 // -1 when no atom ranks below kNoRank.
 int BestRankedAtom(const std::vector<QvAtom*>& atoms, const std::vector<int>& counts) {
@@ -77,145 +91,6 @@ int BestRankedAtom(const std::vector<QvAtom*>& atoms, const std::vector<int>& co
   }
   return best;
 }
-
-// Exact placement: a perfect matching of the atoms that need a double bond
-// (state 1) over the aromatic bonds joining two of them, by augmenting paths
-// with blossom contraction (ring systems may hold odd rings). Used to tell
-// whether any placement exists and as the placement when the walk finds none.
-class PairMatcher {
- public:
-  PairMatcher(const std::vector<QvAtom*>& atoms, const std::vector<int>& state) {
-    std::vector<int> vertexOf(state.size(), -1);
-    for (QvAtom* a : atoms) {
-      const size_t idx = a->GetIdx();
-      if (idx < state.size() && state[idx] == 1) {
-        vertexOf[idx] = static_cast<int>(atoms_.size());
-        atoms_.push_back(a);
-      }
-    }
-    const size_t n = atoms_.size();
-    adj_.resize(n);
-    for (size_t v = 0; v < n; ++v) {
-      for (QvBond* bond : atoms_[v]->GetBondList()) {
-        if (bond->GetBO() != kAromaticOrder) continue;
-        QvAtom* other = OtherEnd(bond, atoms_[v]);
-        const size_t oi = other ? other->GetIdx() : 0;
-        if (oi == 0 || oi >= vertexOf.size() || vertexOf[oi] < 0) continue;
-        adj_[v].push_back({vertexOf[oi], bond});
-      }
-    }
-  }
-
-  // Matched bonds of a perfect matching; false when there is none.
-  bool Match(std::vector<QvBond*>& bonds) {
-    const int n = static_cast<int>(atoms_.size());
-    mate_.assign(n, -1);
-    for (int v = 0; v < n; ++v) {  // greedy start
-      if (mate_[v] != -1) continue;
-      for (const Edge& e : adj_[v]) {
-        if (mate_[e.to] == -1) {
-          mate_[v] = e.to;
-          mate_[e.to] = v;
-          break;
-        }
-      }
-    }
-    for (int v = 0; v < n; ++v) {
-      if (mate_[v] != -1) continue;
-      int end = FindAugmentingPath(v);
-      if (end < 0) return false;
-      while (end != -1) {  // flip the path
-        const int pv = parent_[end];
-        const int next = mate_[pv];
-        mate_[end] = pv;
-        mate_[pv] = end;
-        end = next;
-      }
-    }
-    bonds.clear();
-    for (int v = 0; v < n; ++v) {
-      for (const Edge& e : adj_[v])
-        if (e.to > v && mate_[v] == e.to) bonds.push_back(e.bond);
-    }
-    return true;
-  }
-
- private:
-  struct Edge {
-    int to;
-    QvBond* bond;
-  };
-
-  // Lowest common ancestor of two outer vertices in the alternating forest.
-  int CommonBase(int a, int b) {
-    std::vector<char> seen(atoms_.size(), 0);
-    while (true) {
-      a = base_[a];
-      seen[a] = 1;
-      if (mate_[a] == -1) break;
-      a = parent_[mate_[a]];
-    }
-    while (true) {
-      b = base_[b];
-      if (seen[b]) return b;
-      b = parent_[mate_[b]];
-    }
-  }
-
-  void MarkBlossom(int v, int b, int child) {
-    while (base_[v] != b) {
-      inBlossom_[base_[v]] = 1;
-      inBlossom_[base_[mate_[v]]] = 1;
-      parent_[v] = child;
-      child = mate_[v];
-      v = parent_[mate_[v]];
-    }
-  }
-
-  // Breadth-first search for an augmenting path from root; its free end.
-  int FindAugmentingPath(int root) {
-    const size_t n = atoms_.size();
-    used_.assign(n, 0);
-    parent_.assign(n, -1);
-    base_.resize(n);
-    for (size_t i = 0; i < n; ++i) base_[i] = static_cast<int>(i);
-    used_[root] = 1;
-    std::vector<int> queue(1, root);
-    for (size_t head = 0; head < queue.size(); ++head) {
-      const int v = queue[head];
-      for (const Edge& e : adj_[v]) {
-        const int to = e.to;
-        if (base_[v] == base_[to] || mate_[v] == to) continue;
-        if (to == root || (mate_[to] != -1 && parent_[mate_[to]] != -1)) {
-          const int b = CommonBase(v, to);
-          inBlossom_.assign(n, 0);
-          MarkBlossom(v, b, to);
-          MarkBlossom(to, b, v);
-          for (size_t i = 0; i < n; ++i) {
-            if (!inBlossom_[base_[i]]) continue;
-            base_[i] = b;
-            if (!used_[i]) {
-              used_[i] = 1;
-              queue.push_back(static_cast<int>(i));
-            }
-          }
-        } else if (parent_[to] == -1) {
-          parent_[to] = v;
-          if (mate_[to] == -1) return to;
-          const int next = mate_[to];
-          used_[next] = 1;
-          queue.push_back(next);
-        }
-      }
-    }
-    return -1;
-  }
-
-  std::vector<QvAtom*> atoms_;
-  std::vector<std::vector<Edge>> adj_;
-  std::vector<int> mate_, parent_, base_;
-  std::vector<char> used_, inBlossom_;
-};
 
 // The pairing walk of expand_kekulize, run with an explicit stack so that a
 // large ring system cannot exhaust the call stack, and with an undo trail in
@@ -446,7 +321,7 @@ bool QvMol::start_kekulize(const std::vector<QvAtom*>& atoms, const std::vector<
   // Whether any placement exists at all: the walk below is a heuristic that
   // can miss one, and then the matching's placement is taken instead.
   std::vector<QvBond*> matched;
-  PairMatcher matcher(atoms, initState);
+  QvKekuleMatcher matcher(atoms, initState);
   const bool possible = matcher.Match(matched);
 
   QvAtom* first = atoms.front();
@@ -584,7 +459,9 @@ void QvMol::NewPerceiveKekuleBonds() {
         counts[static_cast<size_t>(best)] = 2;
       }
     }
+    const std::vector<QvBond*> systemBonds = SystemBonds(system);
     start_kekulize(system, counts);
+    RepairKekuleValence(system, systemBonds);
   }
 
   // Whatever is left aromatic inside rings ends as single.
