@@ -9,12 +9,6 @@
 // Minimal body until internal typing exists.
 void QvMol::PerceiveInternalAtomBondTypes() { SetFlag(QV_MOL_INTERNAL_TYPES); }
 
-// Minimal body until the coordinate pipeline exists.
-void QvMol::HandlePDB() {}
-
-// Minimal body until connectivity from coordinates exists.
-void QvMol::PerceiveConnectivityFromXYZ() { SetFlag(QV_MOL_CONNECTIVITY); }
-
 // Minimal body until chirality perception exists.
 void QvMol::PerceiveChirality() { SetFlag(QV_MOL_CHIRALITY); }
 
