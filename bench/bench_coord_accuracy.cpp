@@ -34,6 +34,7 @@ struct Tally {
   int ordersExact = 0;
   // Failure class -> molecules showing it (a molecule counts once per class).
   std::map<std::string, int> failures;
+  std::vector<std::string> wrongConnectivity;  // molecule names
 
   void Add(const TruthMol& m, const std::vector<TruthBond>& got, bool hasOrders) {
     ++molecules;
@@ -41,6 +42,7 @@ struct Tally {
     const auto diff = qvtest::CompareConnectivity(m.truth, got);
     for (const auto& [i, j] : diff.missing) classes.insert("missing bond " + PairName(m, i, j));
     for (const auto& [i, j] : diff.extra) classes.insert("extra bond " + PairName(m, i, j));
+    if (!diff.exact()) wrongConnectivity.push_back(m.name);
     if (diff.exact()) {
       ++connectivityExact;
       if (hasOrders) {
@@ -66,7 +68,9 @@ struct Tally {
       std::cout << "  bond orders exact:  " << ordersExact << " (" << pct(ordersExact) << " %)\n";
     std::multimap<int, std::string, std::greater<int>> byCount;
     for (const auto& [c, n] : failures) byCount.emplace(n, c);
-    std::cout << "  failure classes (molecules):\n";
+    std::cout << "  connectivity wrong in:";
+    for (const std::string& n : wrongConnectivity) std::cout << " " << n;
+    std::cout << "\n  failure classes (molecules):\n";
     for (const auto& [n, c] : byCount) std::cout << "    " << n << "  " << c << "\n";
   }
 };
