@@ -6,11 +6,6 @@
 #include "core/QvBond.h"
 #include "core/QvMol.h"
 
-// Minimal body until the coordinate pipeline exists.
-void QvMol::HandlePDB() {}
-
-// Minimal body until connectivity from coordinates exists.
-void QvMol::PerceiveConnectivityFromXYZ() { SetFlag(QV_MOL_CONNECTIVITY); }
 
 // Minimal body until chirality perception exists.
 void QvMol::PerceiveChirality() { SetFlag(QV_MOL_CHIRALITY); }
