@@ -191,3 +191,22 @@ TEST(IntTyper, TypingRunsOncePerMolecule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InternalTypes, MoleculesWithoutBondsAreTypedFromTheirCoordinates) {
+  // Methanol's heavy atoms and an acetylene, as an XYZ file gives them: no
+  // bonds, no connectivity flag. The first type query perceives bonds and
+  // orders from the geometry; every bond gets a type.
+  auto mol = qvtest::BuildMol("C@0,0,0 O@1.43,0,0 C@5,0,0 C@6.20,0,0", "", false);
+  EXPECT_EQ(mol->GetAtom(1)->GetType(), "C.3");
+  EXPECT_EQ(mol->GetAtom(2)->GetType(), "O.3");
+  EXPECT_EQ(mol->GetAtom(3)->GetType(), "C.1");
+  ASSERT_EQ(mol->BondCount(), 2);
+  EXPECT_EQ(mol->GetBond(1)->GetType(), "SB");
+  EXPECT_EQ(mol->GetBond(2)->GetType(), "TB");
+  EXPECT_EQ(mol->GetBond(2)->GetBO(), 3);
+  EXPECT_TRUE(mol->HasFlag(QV_MOL_INTERNAL_TYPES));
+}
+
+}  // namespace

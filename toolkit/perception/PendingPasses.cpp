@@ -6,7 +6,6 @@
 #include "core/QvBond.h"
 #include "core/QvMol.h"
 
-
 // Minimal body until chirality perception exists.
 void QvMol::PerceiveChirality() { SetFlag(QV_MOL_CHIRALITY); }
 

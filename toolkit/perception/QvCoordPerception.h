@@ -42,6 +42,12 @@ bool HasConjugateBond(QvBond* bond);
 // Types the atoms outside natural amino-acid residues (atom bit 0x4000 clear)
 // from their coordinates, through a copy that runs the whole pipeline, and
 // adds the bonds found to the molecule.
+// Types every atom that no functional group or aromatic ring has fixed and
+// whose type is empty or its element symbol, from the orders of its bonds
+// (C.1/C.2/C.3, N.pl3 beside a multiple bond, P.3, S.2/S.3, the symbol for
+// other elements), and marks it fixed.
+void TypeUnfixedAtomsFromBondOrders(QvMol& mol);
+
 void HandleHet(QvMol& mol);
 
 // The pair stage of connectivity perception: adds a single bond between

@@ -79,8 +79,12 @@ void QvMol::HandlePDB() {
   if (HasFlag(QV_MOL_INTERNAL_TYPES)) return;
   SetFlag(QV_MOL_INTERNAL_TYPES | QV_MOL_HYBRIDIZATION);
   if (!HasFlag(QV_MOL_BOND_ORDERS_XYZ)) PerceiveBondOrderFromXYZ();
+  TypeUnfixedAtomsFromBondOrders(*this);
+}
+
+void TypeUnfixedAtomsFromBondOrders(QvMol& mol) {
   int pos = 0;
-  for (QvAtom* a = BeginAtom(pos); a; a = NextAtom(pos)) {
+  for (QvAtom* a = mol.BeginAtom(pos); a; a = mol.NextAtom(pos)) {
     if (a->HasFlag(QV_ATOM_FIXED_TYPE)) continue;
     const std::string& type = a->GetType();
     if (!type.empty() && type != a->GetSymbol()) continue;

@@ -4,15 +4,21 @@
 #include "core/QvBond.h"
 #include "core/QvMol.h"
 #include "data/QvData.h"
+#include "perception/QvCoordPerception.h"
 
 void QvMol::PerceiveInternalAtomBondTypes() {
   if (HasFlag(QV_MOL_INTERNAL_TYPES)) return;
   SetFlag(QV_MOL_INTERNAL_TYPES);
 
   if (!HasFlag(QV_MOL_CONNECTIVITY)) {
-    // Coordinates only: bonds, orders and most types come from geometry;
-    // bonds it left untyped take the type of their order.
+    // Coordinates only: bonds, orders, groups and rings come from geometry.
+    // The pipeline leaves the other atoms to its caller: they are typed from
+    // their bond orders, as a hetero group read from a PDB file is, with the
+    // hybridisation that typing sets. Bonds left untyped take the type of
+    // their order.
     HandlePDB();
+    SetFlag(QV_MOL_HYBRIDIZATION);
+    TypeUnfixedAtomsFromBondOrders(*this);
     for (const auto& bond : bonds_) {
       if (bond && bond->GetType().empty()) bond->SetTypeFromBO();
     }
