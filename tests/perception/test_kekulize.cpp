@@ -402,8 +402,9 @@ TEST(Kekulize, BadInputEndsQuietlyWithNeutralOrders) {
       {"empty molecule", "", "", {}},
       {"lone atoms", "C N O", "", {}},
       {"aromatic chain outside rings", "C C C", "1-2:5 2-3:5", {5, 5}},
-      // A system of four: no typed bond, so step 4 makes the ring single.
-      {"cyclobutadiene given aromatic", "C C C C", "1-2:5 2-3:5 3-4:5 4-1:5", {1, 1, 1, 1}},
+      // A system of four, too small for the electron count and with no typed
+      // bond: the carbons' valences place alternating double bonds.
+      {"cyclobutadiene given aromatic", "C C C C", "1-2:5 2-3:5 3-4:5 4-1:5", {2, 1, 2, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -572,6 +573,10 @@ TEST(Kekulize, WithoutHydrogensTheOpenNitrogensAreSettledByTheRest) {
       // placement that gives them none stays.
       {"pyrrolopyrrole", "N C C C N C C C", "1-2:5 2-3:5 3-4:5 4-8:5 8-1:5 4-5:5 5-6:5 6-7:5 7-8:5",
        {0, 1, 1, 1, 0, 1, 1, 1}},
+      // A squaramide: a four-ring system, too small for the electron count,
+      // whose ring would otherwise end all single: C2=C3 beside the two C=O.
+      {"squaramide", "N C C C C O O N", "1-2 2-3:5 3-4:5 4-5:5 5-2:5 4-6:2 5-7:2 3-8",
+       {0, 1, 1, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,5 @@
 // Valence check of a placed Kekule structure, and the valid placement that
 // replaces one that gives an atom a bond-order sum its element cannot have.
-#include <set>
 #include <vector>
 
 #include "core/QvAtom.h"
@@ -36,19 +35,25 @@ int TargetValence(int atomicNum, int charge) {
 
 enum class Need { kNone, kOne, kEither };
 
+// Membership of a bond in the system, by bond index.
+bool InSystem(const QvBond* bond, const std::vector<char>& systemBonds) {
+  const size_t idx = static_cast<size_t>(bond->GetIdx());
+  return idx < systemBonds.size() && systemBonds[idx];
+}
+
 // Whether the atom needs a double bond among the system bonds (each counted
 // once). With implicit hydrogens known, its valence decides. Otherwise only
 // the explicit neighbours are known: an atom already at its valence takes
 // none, a neutral carbon takes one (aromatic carbons carry at most one
 // hydrogen), and any other atom may carry hydrogens the file left implicit (a
 // two-connected nitrogen is a pyridine or a pyrrole nitrogen).
-Need NeedOf(QvAtom* atom, const std::set<const QvBond*>& systemBonds, bool hydrogensKnown) {
+Need NeedOf(QvAtom* atom, const std::vector<char>& systemBonds, bool hydrogensKnown) {
   const int target = TargetValence(atom->GetAtomicNum(), atom->GetFormalCharge());
   if (target == kUnknown) return Need::kEither;
   int sum = 0;
   for (const QvBond* bond : atom->GetBondList()) {
     const int order = bond->GetBO();
-    sum += (systemBonds.count(bond) || order == qv_kekule::kAromaticOrder) ? 1 : order;
+    sum += (InSystem(bond, systemBonds) || order == qv_kekule::kAromaticOrder) ? 1 : order;
   }
   if (hydrogensKnown) {
     const int need = target - sum - atom->ImpHydrogenCount();
@@ -59,10 +64,10 @@ Need NeedOf(QvAtom* atom, const std::set<const QvBond*>& systemBonds, bool hydro
   return Need::kEither;
 }
 
-int PlacedDoubles(const QvAtom* atom, const std::set<const QvBond*>& systemBonds) {
+int PlacedDoubles(const QvAtom* atom, const std::vector<char>& systemBonds) {
   int placed = 0;
   for (const QvBond* bond : atom->GetBondList())
-    if (systemBonds.count(bond) && bond->GetBO() == 2) ++placed;
+    if (InSystem(bond, systemBonds) && bond->GetBO() == 2) ++placed;
   return placed;
 }
 
@@ -90,7 +95,11 @@ bool RepairKekuleValence(const std::vector<QvAtom*>& system,
   if (system.empty() || systemBonds.empty()) return false;
   QvMol* mol = system.front()->GetMol();
   if (!mol) return false;
-  const std::set<const QvBond*> inSystem(systemBonds.begin(), systemBonds.end());
+  std::vector<char> inSystem(static_cast<size_t>(mol->BondCount()) + 1, 0);
+  for (const QvBond* bond : systemBonds) {
+    const size_t idx = static_cast<size_t>(bond->GetIdx());
+    if (idx < inSystem.size()) inSystem[idx] = 1;
+  }
   // Reading implicit counts must not start valence perception here, while
   // the orders are still being settled.
   const bool hydrogensKnown = mol->HasFlag(QV_MOL_IMPLICIT_VALENCE);
@@ -99,6 +108,7 @@ bool RepairKekuleValence(const std::vector<QvAtom*>& system,
   std::vector<size_t> open;          // positions of atoms that may go either way
   std::vector<char> placedOnOpen;    // whether the placement gave each one a double bond
   bool valid = true;
+  needs.reserve(system.size());
   for (size_t i = 0; i < system.size(); ++i) {
     const Need need = NeedOf(system[i], inSystem, hydrogensKnown);
     const int placed = PlacedDoubles(system[i], inSystem);
@@ -141,9 +151,10 @@ bool RepairKekuleValence(const std::vector<QvAtom*>& system,
     for (size_t i = 0; i < systemBonds.size(); ++i) systemBonds[i]->SetBO(before[i]);
     return false;
   }
-  const std::set<const QvBond*> doubles(matched.begin(), matched.end());
+  std::vector<char> doubles(inSystem.size(), 0);
+  for (const QvBond* bond : matched) doubles[static_cast<size_t>(bond->GetIdx())] = 1;
   for (QvBond* bond : systemBonds) {
-    if (doubles.count(bond)) {
+    if (doubles[static_cast<size_t>(bond->GetIdx())]) {
       bond->SetKDouble();
       bond->SetBO(2);
     } else {

@@ -408,6 +408,9 @@ void QvMol::NewPerceiveKekuleBonds() {
           }
         }
       }
+      // A small ring left aromatic (a cyclobutenedione) would end all
+      // single; its atoms' valences place its double bonds when they can.
+      RepairKekuleValence(system, SystemBonds(system));
       continue;
     }
 
