@@ -22,6 +22,8 @@ class PlainCandidates {
 
   std::size_t Count() const { return list_.size(); }
   int At(std::size_t i) const { return list_[i]; }
+  // The plain procedure tries every seed, whatever the outcome.
+  bool CanStillForm() const { return true; }
 
   // Candidates within radius of c (inclusive), in list order. (The grid
   // point c sits on, when a seed starts, is of no use to a whole scan.)
@@ -98,14 +100,16 @@ constexpr double kSearchSlack = 1e-9;
 
 class FastCandidates {
  public:
-  FastCandidates(const ProbeGrid& grid, const std::vector<int>& candidates, double radius)
+  FastCandidates(const ProbeGrid& grid, const std::vector<int>& candidates, double radius,
+                 double minPoints)
       : grid_(grid),
         xr_(grid.xs),
         yr_(grid.ys),
         zr_(grid.zs),
         member_(grid.size(), 0),
         count_(candidates.size()),
-        radius_(radius) {
+        radius_(radius),
+        minPoints_(minPoints) {
     for (int q : candidates) member_[q] = 1;
     order_ = std::make_unique<OrderStatistic>(member_);
     for (int a = 0; a < 3; ++a) {
@@ -117,6 +121,10 @@ class FastCandidates {
   }
 
   std::size_t Count() const { return count_; }
+  // A neighbourhood holds candidates only, so once fewer remain than a
+  // cluster needs, every further seed is abandoned without a label: the
+  // sweeps can end at once with the same result.
+  bool CanStillForm() const { return !(static_cast<double>(count_) < minPoints_); }
   // The sweep asks for positions 0, 1, 2, ...: while nothing is removed the
   // next candidate is the next member in point order, found by a short
   // forward scan; after a removal the tree finds it.
@@ -142,13 +150,15 @@ class FastCandidates {
     if (!(radius >= 0.0)) return;  // nothing lies within a negative radius
     if (!onRows_.empty()) {
       // On a grid point (a seed) or within half a spacing per axis of one.
+      // When the rows cannot hold enough points the neighbourhood is too
+      // small whatever it holds: it is left empty, abandoned all the same.
       if (onPoint >= 0) {
-        AroundPoint(c, onPoint, onRows_, out);
+        if (!(static_cast<double>(onCapacity_) < minPoints_)) AroundPoint(c, onPoint, onRows_, out);
         return;
       }
       const int near = NearestPoint(c);
       if (near >= 0) {
-        AroundPoint(c, near, nearRows_, out);
+        if (!(static_cast<double>(nearCapacity_) < minPoints_)) AroundPoint(c, near, nearRows_, out);
         return;
       }
     }
@@ -264,6 +274,13 @@ class FastCandidates {
     const double l = radius / kGridSpacing + 1e-6;  // in spacings, with the margin
     onRows_ = SphereRows(l);
     nearRows_ = SphereRows(l + 0.8660255);  // + sqrt(0.75)
+    onCapacity_ = Capacity(onRows_);
+    nearCapacity_ = Capacity(nearRows_);
+  }
+  static std::size_t Capacity(const std::vector<SphereRow>& rows) {
+    std::size_t n = 0;
+    for (const SphereRow& row : rows) n += static_cast<std::size_t>(2 * row.m + 1);
+    return n;
   }
   // The grid point within half a spacing of c on every axis (ties to the
   // lower index), or -1 when c lies outside the grid by more than that.
@@ -371,7 +388,9 @@ class FastCandidates {
   double origin_[3] = {0.0, 0.0, 0.0};
   std::unordered_map<std::uint64_t, std::vector<int>> buckets_;
   std::vector<SphereRow> onRows_, nearRows_;
+  std::size_t onCapacity_ = 0, nearCapacity_ = 0;  // lattice points the rows cover
   double radius_;
+  double minPoints_;
   double radius2_ = -1.0;  // SquaredBound(radius_)
 };
 
@@ -387,9 +406,9 @@ template <class Candidates>
 void run_sweeps(const ProbeGrid& grid, Candidates& cands, double minPoints, Clusters& out) {
   int next = 1;
   std::vector<int> nb;
-  while (cands.Count() > 0) {
+  while (cands.Count() > 0 && cands.CanStillForm()) {
     const std::size_t before = cands.Count();
-    for (std::size_t i = 0; i < cands.Count(); ++i) {
+    for (std::size_t i = 0; i < cands.Count() && cands.CanStillForm(); ++i) {
       const int seed = cands.At(i);
       double c[3] = {grid.gx[seed], grid.gy[seed], grid.gz[seed]};
       for (int onPoint = seed;; onPoint = -1) {  // only the first centre is a grid point
@@ -438,7 +457,7 @@ Clusters cluster_candidates(const ProbeGrid& grid, const std::vector<int>& candi
     PlainCandidates cands(grid, candidates, radius);
     run_sweeps(grid, cands, minPoints, out);
   } else {
-    FastCandidates cands(grid, candidates, radius);
+    FastCandidates cands(grid, candidates, radius, minPoints);
     run_sweeps(grid, cands, minPoints, out);
   }
   return out;

@@ -213,6 +213,26 @@ void BM_Cluster(benchmark::State& state) {
   state.SetLabel(engine == Engine::kPlain ? "plain" : "fast");
 }
 
+// Settings under which no cluster can form (radius 99, N 1e9, cutoff 5)
+// with margin D = range(0): the sweeps must end without building every
+// seed's neighbourhood of all candidates.
+void BM_ClusterNoneForm(benchmark::State& state) {
+  Site& s = TheSite();
+  ProbeGrid grid;
+  if (!build_ligand_grid(s.ligand, static_cast<double>(state.range(0)), grid)) std::abort();
+  score_grid(grid, ScoreMode::kApo, s.protein, s.ligand, s.tables.protein, s.tables.ligand,
+             Engine::kFast);
+  const std::vector<int> candidates = select_candidates(grid, 5.0);
+  std::size_t clusters = 0;
+  for (auto _ : state) {
+    const Clusters c = cluster_candidates(grid, candidates, 99.0, 1e9, Engine::kFast);
+    clusters = c.size();
+    benchmark::DoNotOptimize(c.cx.data());
+  }
+  state.counters["candidates"] = static_cast<double>(candidates.size());
+  state.counters["clusters"] = static_cast<double>(clusters);
+}
+
 // The prediction steps as the program runs them after reading: scoring,
 // "grid.txt", clustering, "tarnu.pdb", site values and "tarnu.log", in a
 // scratch directory. The outputs of both procedures are compared once.
@@ -252,6 +272,7 @@ BENCHMARK(BM_ScoreGrid)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScoreGrid)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cluster)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cluster)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClusterNoneForm)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Predict)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Predict)->Arg(1)->Unit(benchmark::kMillisecond);
 

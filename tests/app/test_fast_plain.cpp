@@ -171,6 +171,43 @@ TEST(FastAgainstPlain, GeneratedCasesAgreeBitForBit) {
   EXPECT_GT(withTies, 5);
 }
 
+TEST(FastAgainstPlain, ClusteringAgreesFromNoClusterToOneCoveringAll) {
+  // Radii from 0 to beyond the grid and N from 1 to beyond the candidate
+  // count (where the fast sweeps end early or skip neighbourhoods that cannot
+  // hold N points): the same centres, labels and files.
+  std::mt19937 rng(31337);
+  int withoutClusters = 0, withClusters = 0;
+  for (int n = 0; n < 16; ++n) {
+    Case c;
+    MakeCase(rng, c);
+    ProbeGrid grid;
+    ASSERT_TRUE(build_ligand_grid(c.ligand, c.settings.D, grid));
+    score_grid(grid, score_mode(c.settings.mode), c.protein, c.ligand, c.tables.protein,
+               c.tables.ligand, Engine::kFast);
+    const std::vector<int> candidates = select_candidates(grid, c.settings.cutoff);
+    const double count = static_cast<double>(candidates.size());
+    for (double radius : {0.0, 0.5, 1.0, 3.0, 8.0, 99.0, 1e9}) {
+      for (double minPoints : {1.0, 7.0, 100.0, count - 1, count, count + 1, 1e9}) {
+        SCOPED_TRACE("case " + std::to_string(n) + " candidates=" + std::to_string(count) +
+                     " radius=" + std::to_string(radius) + " N=" + std::to_string(minPoints));
+        const Clusters plain = cluster_candidates(grid, candidates, radius, minPoints, Engine::kPlain);
+        const Clusters fast = cluster_candidates(grid, candidates, radius, minPoints, Engine::kFast);
+        ASSERT_TRUE(SameBits(plain.cx, fast.cx));
+        ASSERT_TRUE(SameBits(plain.cy, fast.cy));
+        ASSERT_TRUE(SameBits(plain.cz, fast.cz));
+        ASSERT_EQ(plain.label, fast.label);
+        std::ostringstream pp, fp;
+        write_sites_pdb(pp, plain);
+        write_sites_pdb(fp, fast);
+        ASSERT_EQ(pp.str(), fp.str());
+        (plain.size() == 0 ? withoutClusters : withClusters) += 1;
+      }
+    }
+  }
+  EXPECT_GT(withoutClusters, 100);
+  EXPECT_GT(withClusters, 100);
+}
+
 TEST(FastAgainstPlain, WholeRunsWriteTheSameFiles) {
   std::mt19937 rng(7);
   for (int n = 0; n < 12; ++n) {

@@ -473,6 +473,34 @@ TEST(XYZWrite, RoundTripThroughAFile) {
   ExpectAtoms(copy, atoms, 0.5e-5 + 1e-9);
 }
 
+TEST(XYZWrite, WidestCoordinatesKeepABlankAndReadBack) {
+  // A coordinate of 1e7 or more fills its 15 columns; it gets one blank of
+  // its own, while lines that fit keep their layout.
+  const std::vector<ExpectedAtom> atoms = {{6, 0.0, -1e7, 0.0},
+                                           {7, -12345678.5, 98765432.25, -1e9},
+                                           {8, 1e14, 9999999.99999, -999999.99999}};
+  QvMol source;
+  source.SetName("wide");
+  for (const ExpectedAtom& a : atoms) {
+    QvAtom* atom = source.NewAtom();
+    atom->SetAtomicNum(a.atomicNum);
+    atom->SetXYZ(a.x, a.y, a.z);
+  }
+  std::ostringstream out;
+  ASSERT_TRUE(theXYZFormat.WriteMolecule(source, out));
+  EXPECT_EQ(out.str(),
+            "3\n"
+            "wide\n"
+            "C          0.00000 -10000000.00000        0.00000\n"
+            "N   -12345678.50000 98765432.25000 -1000000000.00000\n"
+            "O   100000000000000.00000  9999999.99999  -999999.99999\n");
+  QvMol copy;
+  const ReadResult r = ReadText(copy, out.str());
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.log, "");
+  ExpectAtoms(copy, atoms, 0.5e-5);
+}
+
 TEST(XYZWrite, FailedWriteIsNotASuccess) {
   // /dev/full accepts the open and refuses every byte written.
   qvtest::ScratchDir dir;

@@ -43,16 +43,30 @@ bool ReadCount(const std::string& line, long& count) {
   return end != begin && errno != ERANGE && count >= INT_MIN && count <= INT_MAX;
 }
 
-// printf-style "%-3s%15.5f%15.5f%15.5f\n" without a fixed-size buffer: very
-// large coordinates print in full.
-std::string AtomLine(const std::string& symbol, double x, double y, double z) {
-  const char* fmt = "%-3s%15.5f%15.5f%15.5f\n";
-  const int n = std::snprintf(nullptr, 0, fmt, symbol.c_str(), x, y, z);
+// printf-style "%15.5f" without a fixed-size buffer: very large values
+// print in full.
+std::string Formatted(const char* fmt, double value) {
+  const int n = std::snprintf(nullptr, 0, fmt, value);
   if (n <= 0) return std::string();
   std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(&text[0], text.size(), fmt, symbol.c_str(), x, y, z);
+  std::snprintf(&text[0], text.size(), fmt, value);
   text.resize(static_cast<std::size_t>(n));
   return text;
+}
+
+// "%-3s%15.5f%15.5f%15.5f\n", except that a coordinate filling its whole
+// field (1e7 A or more in magnitude) gets one blank before it, so that it
+// never fuses with what precedes it and the line reads back.
+std::string AtomLine(const std::string& symbol, double x, double y, double z) {
+  std::string line = symbol;
+  if (line.size() < 3) line.resize(3, ' ');
+  for (double v : {x, y, z}) {
+    const std::string field = Formatted("%15.5f", v);
+    if (field.empty() || field[0] != ' ') line += ' ';
+    line += field;
+  }
+  line += '\n';
+  return line;
 }
 }  // namespace
 
