@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
-# Builds the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
-# (Debug) and runs it; exits non-zero on any failing test or sanitizer report.
+# The whole test suite, in three stages; exits non-zero on the first failure.
+#  1. Debug under AddressSanitizer and UndefinedBehaviorSanitizer: every test.
+#  2. Release, as users build it: the tests that hold the fast scoring and
+#     clustering bit-identical to the plain procedures under optimisation.
+#  3. The Release build installed and used: a consumer program built against
+#     the installed CMake package and pkg-config file, and the batch workflow
+#     run locally on a few generated complexes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+jobs=$(nproc)
+
+echo "== 1. sanitizers =="
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
-cmake --build build-test -j"$(nproc)"
+cmake --build build-test -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # A test still running after 120 s fails (the limit also set on each test).
-ctest --test-dir build-test --output-on-failure --timeout 120 -j"$(nproc)"
+ctest --test-dir build-test --output-on-failure --timeout 120 -j"$jobs"
+
+echo "== 2. Release: fast against plain =="
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=ON
+cmake --build build-release -j"$jobs" --target quorvix tarnu test_app
+ctest --test-dir build-release --output-on-failure --timeout 120 -j"$jobs" -R '^FastAgainstPlain\.'
+
+echo "== 3. install and batch workflow =="
+bash tools/check-install.sh build-release
+bash tools/check-workflow.sh build-release/tarnu

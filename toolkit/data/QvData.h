@@ -12,16 +12,20 @@
 #include <utility>
 #include <vector>
 
+#include "data/QvVersion.h"  // Quorvix_VERSION, generated from the project's version
+
 class QvAtom;
 class QvMol;
 class QvResidue;
 class QvSmartsPattern;
 
-// Default root of the data directory, the toolkit version and the separator
-// used to put a path together.
+// Default root of the data directory and the separator used to put a path
+// together.
 #define Quorvix_HOME "."
-#define Quorvix_VERSION "v0.1"
 #define FILE_SEP_CHAR "/"
+
+// The version of the linked library (Quorvix_VERSION when it was built).
+const char* QvLibraryVersion();
 
 // Base of every reference table: knows where the table's file lies, feeds
 // its lines (or those of the default text) to ParseLine once, on first use.
