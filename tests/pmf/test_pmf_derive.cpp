@@ -1,0 +1,169 @@
+// The derivation of tarnu's parameter tables: pair binning that matches the
+// run's lookup, smoothing, the reference state, the written table read back
+// by the run's reader, and crystal neighbours from CRYST1 and SMTRY records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/QvMol.h"
+#include "crystal_images.h"
+#include "pair_histogram.h"
+#include "pmf_potential.h"
+#include "pmf_table_writer.h"
+#include "qvwpmf2.h"
+
+namespace {
+
+TEST(PairHistogram, BinsAsTheRunLooksThemUp) {
+  struct Case {
+    double dmin, dmax;
+    int bins;
+  };
+  // (8.0 - 2.3) / 0.1 is exactly 57 in doubles; (8.0 - 2.4) / 0.1 falls just
+  // short of 56 and loses a bin, as in the reader.
+  const Case shapes[] = {{2.3, 8.0, 58}, {2.4, 8.0, 56}, {2.0, 8.0, 61}, {0.4, 8.0, 76}};
+  for (const Case& s : shapes) {
+    PairHistogram h(12, s.dmin, s.dmax);
+    EXPECT_EQ(h.Bins(), s.bins) << s.dmin;
+  }
+  PairHistogram h(2, 2.3, 8.0);
+  struct Pair {
+    double r;
+    int bin;
+  };
+  const Pair pairs[] = {{2.3, 0},  {2.35, 0}, {2.4, 1},   {5.0, 27},  {7.99, 56},
+                        {8.0, 57}, {8.0001, -1}, {2.2999, -1}, {NAN, -1}};
+  for (const Pair& p : pairs) EXPECT_EQ(h.BinOf(p.r), p.bin) << p.r;
+  EXPECT_TRUE(h.Add(2, 2.4));
+  EXPECT_FALSE(h.Add(3, 2.4));  // no class 3
+  EXPECT_FALSE(h.Add(0, 2.4));
+  EXPECT_FALSE(h.Add(1, 9.0));
+  EXPECT_EQ(h.Count(2, 1), 1.0);
+  EXPECT_EQ(h.Count(1, 1), 0.0);
+}
+
+TEST(PmfPotential, SmoothingAndTheReferenceState) {
+  const std::vector<double> smooth = SmoothCounts({0, 4, 0, 0});
+  ASSERT_EQ(smooth.size(), 4u);
+  EXPECT_DOUBLE_EQ(smooth[0], 4.0 / 3);  // (2*0 + 4) / 3
+  EXPECT_DOUBLE_EQ(smooth[1], 2.0);      // (0 + 8 + 0) / 4
+  EXPECT_DOUBLE_EQ(smooth[2], 1.0);
+  EXPECT_DOUBLE_EQ(smooth[3], 0.0);
+
+  // One class, range 6.0 to 6.2 (3 bins: [6.0, 6.1), [6.1, 6.2), {6.2}),
+  // reference shell 6 to 8 holding 1000 pairs.
+  PairHistogram h(1, 6.0, 6.2);
+  ASSERT_EQ(h.Bins(), 3);
+  for (int i = 0; i < 30; ++i) h.Add(1, 6.05);
+  for (int i = 0; i < 1000; ++i) h.AddShell(1, 7.0, 6.0, 8.0);
+  PotentialSettings s;
+  s.smooth = false;
+  const std::vector<double> v = DerivePotential(h, s);
+  ASSERT_EQ(v.size(), 3u);
+  const double density = 1000 / (4.0 / 3 * M_PI * (512 - 216));
+  const double e0 = density * 4.0 / 3 * M_PI * (6.1 * 6.1 * 6.1 - 216);
+  EXPECT_NEAR(v[0], 2 * -std::log(31 / (e0 + 1)) + 0.02, 1e-12);
+  // Bin 1 has no pairs while about 38 are expected: W = ln(E + 1) = 3.67,
+  // capped at 3.
+  const double e1 = density * 4.0 / 3 * M_PI * (6.2 * 6.2 * 6.2 - 6.1 * 6.1 * 6.1);
+  ASSERT_GT(std::log(e1 + 1), 3.0);
+  EXPECT_NEAR(v[1], 2 * 3.0 + 0.02, 1e-12);
+  // The last bin holds only r = 6.2 itself: no volume, nothing expected.
+  EXPECT_NEAR(v[2], 0.02, 1e-12);
+  // Without the cap the missing contacts count in full.
+  s.cap = 1e9;
+  EXPECT_NEAR(DerivePotential(h, s)[1], 2 * std::log(e1 + 1) + 0.02, 1e-9);
+}
+
+TEST(PmfTableWriter, WrittenTableMeansWhatTheRunReads) {
+  PairHistogram h(12, 2.3, 8.0);
+  std::vector<double> values;
+  for (int i = 0; i < 12 * h.Bins(); ++i) values.push_back(std::sin(i) * 3.0 + 1e-13 * i);
+  const std::string path = ::testing::TempDir() + "pmf_writer_table.txt";
+  {
+    std::ofstream out(path);
+    WritePmfTable(out, {"derived for a test", "nan: not a data line"}, h, values);
+  }
+  const PmfTable table = read_pmf_table(path);
+  std::remove(path.c_str());
+  EXPECT_EQ(table.dmin, 2.3);
+  EXPECT_EQ(table.dmax, 8.0);
+  ASSERT_EQ(table.values.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(table.values[i], values[i]) << i;
+
+  // An atom of class 9 (a backbone O) at distance r from the probe scores
+  // the value of the bin the histogram counts r in.
+  QvMol protein;
+  QvAtom* o = protein.NewAtom();
+  o->SetAtomicNum(8);
+  o->SetName("O");
+  for (double r : {2.3, 2.4, 3.05, 7.95, 8.0}) {
+    o->SetXYZ(r, 0, 0);
+    const double e = pmf_pro(protein, 0, 0, 0, table.values, table.dmin, table.dmax);
+    EXPECT_EQ(e, values[static_cast<std::size_t>(8 * h.Bins() + h.BinOf(r))]) << r;
+  }
+}
+
+TEST(CrystalImages, ReadsTheCellAndOperators) {
+  std::istringstream text(
+      "CRYST1   50.000   60.000   70.000  90.00 100.00  90.00 P 1 21 1      2\n"
+      "REMARK 290   SMTRY1   1  1.000000  0.000000  0.000000        0.00000\n"
+      "REMARK 290   SMTRY2   1  0.000000  1.000000  0.000000        0.00000\n"
+      "REMARK 290   SMTRY3   1  0.000000  0.000000  1.000000        0.00000\n"
+      "REMARK 290   SMTRY1   2 -1.000000  0.000000  0.000000        0.00000\n"
+      "REMARK 290   SMTRY2   2  0.000000  1.000000  0.000000       30.00000\n"
+      "REMARK 290   SMTRY3   2  0.000000  0.000000 -1.000000        0.00000\n"
+      "REMARK 290   SMTRY1   3  1.000000  0.000000  0.000000        0.00000\n");  // incomplete
+  Crystal c;
+  ASSERT_TRUE(ReadCrystal(text, c));
+  EXPECT_EQ(c.a, 50.0);
+  EXPECT_EQ(c.beta, 100.0);
+  ASSERT_EQ(c.ops.size(), 2u);
+  EXPECT_EQ(c.ops[1].rotation[0][0], -1.0);
+  EXPECT_EQ(c.ops[1].translation[1], 30.0);
+  // Monoclinic: a along x, b along y, c in the xz plane at beta from a.
+  EXPECT_NEAR(c.vb[1], 60.0, 1e-12);
+  EXPECT_NEAR(c.vc[0], 70.0 * std::cos(100.0 * M_PI / 180), 1e-9);
+  EXPECT_NEAR(c.vc[2], 70.0 * std::sin(100.0 * M_PI / 180), 1e-9);
+  EXPECT_NEAR(c.vc[1], 0.0, 1e-9);
+
+  std::istringstream noCell("REMARK 290   SMTRY1   1  1.0 0.0 0.0 0.0\n");
+  EXPECT_FALSE(ReadCrystal(noCell, c));
+}
+
+TEST(CrystalImages, NeighboursWithinTheCutoff) {
+  // A 6 A cubic cell with one operator (the identity): the copies of an atom
+  // at the origin within 8 A of a water at (1, 0, 0) are the lattice points
+  // (6i, 6j, 6k) != 0 with (6i - 1)^2 + 36 (j^2 + k^2) <= 64: five with
+  // i = 1, one with i = -1, four with i = 0.
+  Crystal cubic;
+  cubic.a = cubic.b = cubic.c = 6.0;
+  cubic.alpha = cubic.beta = cubic.gamma = 90.0;
+  cubic.va = {6, 0, 0}, cubic.vb = {0, 6, 0}, cubic.vc = {0, 0, 6};
+  SymmetryOp identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 0, 0}};
+  cubic.ops = {identity};
+  const auto images = ImagesNear(cubic, {{0, 0, 0}}, {{1, 0, 0}}, 8.0);
+  EXPECT_EQ(images.size(), 10u);
+  for (const ImageAtom& im : images) {
+    EXPECT_EQ(im.source, 0);
+    const double dx = im.xyz[0] - 1, dy = im.xyz[1], dz = im.xyz[2];
+    EXPECT_LE(dx * dx + dy * dy + dz * dz, 64.0);
+  }
+
+  // An inversion centre at the origin of a 10 A cell: the atom at (1, 0, 0)
+  // has one copy near a water at the origin, at (-1, 0, 0).
+  Crystal inverted = cubic;
+  inverted.a = inverted.b = inverted.c = 10.0;
+  inverted.va = {10, 0, 0}, inverted.vb = {0, 10, 0}, inverted.vc = {0, 0, 10};
+  inverted.ops = {identity, SymmetryOp{{{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}, {0, 0, 0}}};
+  const auto copies = ImagesNear(inverted, {{1, 0, 0}}, {{0, 0, 0}}, 8.0);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_DOUBLE_EQ(copies[0].xyz[0], -1.0);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Potentials of mean force from binned pair counts.
+#include "pmf_potential.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kBinWidth = 0.1;
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
+
+std::vector<double> SmoothCounts(const std::vector<double>& counts) {
+  const std::size_t n = counts.size();
+  std::vector<double> out(n, 0.0);
+  if (n == 1) out[0] = counts[0];
+  for (std::size_t k = 0; n > 1 && k < n; ++k) {
+    if (k == 0) {
+      out[k] = (2 * counts[0] + counts[1]) / 3.0;
+    } else if (k == n - 1) {
+      out[k] = (counts[k - 1] + 2 * counts[k]) / 3.0;
+    } else {
+      out[k] = (counts[k - 1] + 2 * counts[k] + counts[k + 1]) / 4.0;
+    }
+  }
+  return out;
+}
+
+double ShellVolume(double a, double b) {
+  return 4.0 / 3.0 * kPi * (b * b * b - a * a * a);
+}
+
+std::vector<double> DerivePotential(const PairHistogram& histogram,
+                                    const PotentialSettings& settings) {
+  const int bins = histogram.Bins();
+  std::vector<double> values;
+  values.reserve(static_cast<std::size_t>(histogram.Classes()) * static_cast<std::size_t>(bins));
+  const double refVolume = ShellVolume(settings.refLow, settings.refHigh);
+  for (int c = 1; c <= histogram.Classes(); ++c) {
+    std::vector<double> counts(static_cast<std::size_t>(bins));
+    for (int k = 0; k < bins; ++k) counts[static_cast<std::size_t>(k)] = histogram.Count(c, k);
+    if (settings.smooth) counts = SmoothCounts(counts);
+    const double density = refVolume > 0.0 ? histogram.ShellCount(c) / refVolume : 0.0;
+    for (int k = 0; k < bins; ++k) {
+      const double lo = histogram.Dmin() + kBinWidth * k;
+      const double hi = std::min(histogram.Dmin() + kBinWidth * (k + 1), histogram.Dmax());
+      const double expected = density * ShellVolume(lo, std::max(lo, hi));
+      const double g = (counts[static_cast<std::size_t>(k)] + 1.0) / (expected + 1.0);
+      const double w = std::min(-std::log(g), settings.cap);
+      values.push_back(settings.scale * w + settings.offset);
+    }
+  }
+  return values;
+}
