@@ -12,6 +12,7 @@
 
 #include "core/QvMol.h"
 #include "crystal_images.h"
+#include "pair_counting.h"
 #include "pair_histogram.h"
 #include "pmf_potential.h"
 #include "pmf_table_writer.h"
@@ -164,6 +165,42 @@ TEST(CrystalImages, NeighboursWithinTheCutoff) {
   const auto copies = ImagesNear(inverted, {{1, 0, 0}}, {{0, 0, 0}}, 8.0);
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_DOUBLE_EQ(copies[0].xyz[0], -1.0);
+}
+
+TEST(PairCounting, AtomsAndWatersOfOneStructure) {
+  const std::string path = ::testing::TempDir() + "pmf_waters.pdb";
+  {
+    std::ofstream out(path);
+    out << "HETATM    1  O   HOH A 101       3.000   0.000   0.000  1.00 20.00           O\n"
+           "HETATM    2  H1  HOH A 101       3.500   0.500   0.000  1.00 20.00           H\n"
+           "ATOM      3  OW  WAT W   1       0.000   7.000   0.000  0.50 30.00           O\n"
+           "HETATM    4  O   HOH A 102       1.000\n"  // too short for coordinates
+           "REMARK not a water\n";
+  }
+  std::vector<Vec3> waters;
+  ASSERT_TRUE(ReadWaterOxygens(path, waters));
+  std::remove(path.c_str());
+  ASSERT_EQ(waters.size(), 2u);
+  EXPECT_EQ(waters[1][1], 7.0);
+  EXPECT_FALSE(ReadWaterOxygens(path, waters));
+
+  // A class-1 atom at the origin, an unclassified one beside it.
+  PairHistogram h(12, 2.3, 8.0);
+  CountAtomWaterPairs({{1, {0, 0, 0}}, {0, {0, 0, 1}}}, waters, ReferenceShell(), h);
+  EXPECT_EQ(h.Count(1, h.BinOf(3.0)), 1.0);
+  EXPECT_EQ(h.Count(1, h.BinOf(7.0)), 1.0);
+  EXPECT_EQ(h.ShellCount(1), 1.0);  // only the water at 7 A lies in 6-8 A
+  double all = 0;
+  for (int c = 1; c <= 12; ++c)
+    for (int k = 0; k < h.Bins(); ++k) all += h.Count(c, k);
+  EXPECT_EQ(all, 2.0);
+
+  // The two waters are sqrt(9 + 49) = 7.62 A apart; a crystal copy 4 A from
+  // the first counts half.
+  PairHistogram w(1, 2.3, 8.0);
+  CountWaterPairs(waters, {{0, {3, 4, 0}}}, ReferenceShell(), w);
+  EXPECT_EQ(w.Count(1, w.BinOf(std::sqrt(58.0))), 1.0);
+  EXPECT_EQ(w.Count(1, w.BinOf(4.0)), 0.5);
 }
 
 }  // namespace
