@@ -1,0 +1,36 @@
+// Entry points that take untrusted bytes: one per fuzz target. The libFuzzer
+// targets call them, and the test suite replays the committed corpora and
+// regression files through the same functions.
+#ifndef QV_FUZZ_FUZZ_ENTRIES_H
+#define QV_FUZZ_FUZZ_ENTRIES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads every molecule of the bytes with the format registered for the
+// extension (nothing when no format is registered for it), asks each for its
+// rings, aromaticity, internal types and chirality, and writes it with every
+// format that writes.
+int FuzzFormat(const char* extension, const std::uint8_t* data, std::size_t size);
+// A SMARTS pattern (the bytes as text) matched against a few fixed molecules.
+int FuzzSmarts(const std::uint8_t* data, std::size_t size);
+// tarnu's parameter-table reader, and a probe scored with the table read.
+int FuzzPmfTable(const std::uint8_t* data, std::size_t size);
+// The reference-table and template parsers: the first byte picks the table,
+// the rest is its file; the table is then looked up and applied.
+int FuzzDataTables(const std::uint8_t* data, std::size_t size);
+// tarnu's settings (the bytes as up to seven blank-separated arguments) and
+// a whole prediction on a tiny fixed complex.
+int FuzzTarnuSettings(const std::uint8_t* data, std::size_t size);
+
+struct FuzzTarget {
+  std::string name;  // folder name under fuzz/corpus and fuzz/regressions
+  int (*run)(const std::uint8_t*, std::size_t);
+  bool format;       // a reader target: name is the format's extension
+};
+// Every target, by name.
+const std::vector<FuzzTarget>& FuzzTargets();
+
+#endif
