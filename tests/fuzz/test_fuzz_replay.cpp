@@ -26,6 +26,12 @@ std::vector<fs::path> FilesIn(const fs::path& dir) {
   return files;
 }
 
+}  // namespace
+
+void PrintTo(const FuzzTarget& target, std::ostream* os) { *os << target.name; }
+
+namespace {
+
 class FuzzReplay : public ::testing::TestWithParam<FuzzTarget> {};
 
 TEST_P(FuzzReplay, CorpusAndRegressionsRunToTheirEnd) {
