@@ -11,9 +11,3 @@ void QvMol::HandlePDB() {}
 
 // Minimal body until connectivity from coordinates exists.
 void QvMol::PerceiveConnectivityFromXYZ() { SetFlag(QV_MOL_CONNECTIVITY); }
-
-// Minimal body until chirality perception exists.
-void QvMol::PerceiveChirality() { SetFlag(QV_MOL_CHIRALITY); }
-
-// Minimal body until double-bond stereo perception exists.
-void QvMol::PerceiveStereo() { SetFlag(QV_MOL_STEREO); }

@@ -1,0 +1,139 @@
+// MDL molfile / SD writer: one V2000 record with the kept property text
+// written back around "M  END", ended by "$$$$".
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "core/QvAtom.h"
+#include "core/QvBond.h"
+#include "core/QvError.h"
+#include "core/QvMol.h"
+#include "core/QvUtil.h"
+#include "data/QvData.h"
+#include "formats/QvMDLFormat.h"
+#include "formats/QvRecordText.h"
+
+bool QvMDLFormat::WriteV3000(std::ostream&, QvMol&) {
+  std::cout << "Write MDL V3000 Format...\n";
+  return false;
+}
+
+namespace {
+
+constexpr int kMaxV2000Count = 999;
+
+// Atom-block charge code of a formal charge; 0 outside -3..+3.
+int CodeOfCharge(int charge) {
+  switch (charge) {
+    case 3: return 1;
+    case 2: return 2;
+    case 1: return 3;
+    case -1: return 5;
+    case -2: return 6;
+    case -3: return 7;
+    default: return 0;
+  }
+}
+
+// Atom-block stereo parity: 0 for an atom that is not a stereo centre, else
+// 1 clockwise, 2 anticlockwise, 3 neither.
+int ParityOf(const QvAtom& atom) {
+  if (!atom.HasFlag(QV_ATOM_CHIRAL)) return 0;
+  if (atom.HasFlag(QV_ATOM_CLOCKWISE)) return 1;
+  if (atom.HasFlag(QV_ATOM_ANTICLOCKWISE)) return 2;
+  return 3;
+}
+
+// A coordinate that "%10.4f" prints within its ten columns.
+bool FitsColumns(double v) { return std::isfinite(v) && v > -9999.99995 && v < 99999.99995; }
+
+bool CoordinatesFit(QvMol& mol) {
+  int pos = 0;
+  for (QvAtom* a = mol.BeginAtom(pos); a; a = mol.NextAtom(pos))
+    if (!FitsColumns(a->GetX()) || !FitsColumns(a->GetY()) || !FitsColumns(a->GetZ())) return false;
+  return true;
+}
+
+// MDL bond type: the internal type translated; with Kekule bonds asked for,
+// a bond's Kekule mark wins. A type without a translation is written by its
+// order (aromatic 4), so the line never holds a type 0 that no reader takes.
+int MDLBondType(QvBond& bond, bool kekule) {
+  if (kekule) {
+    if (bond.IsKTriple()) return 3;
+    if (bond.IsKDouble()) return 2;
+    if (bond.IsKSingle()) return 1;
+  }
+  std::string text;
+  gBondTypeTable.Translate(bond.GetType(), text);
+  const int type = TextToInt(text);
+  if (type != 0) return type;
+  if (bond.GetBO() == 5) return 4;
+  return bond.GetBO() >= 1 && bond.GetBO() <= 3 ? bond.GetBO() : 1;
+}
+
+void WriteAtomBlock(QvMol& mol, std::ostream& out) {
+  mol.SetAutoFormalCharge(true);
+  int pos = 0;
+  for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
+    // The mass-difference field has two columns.
+    const int isotope = atom->GetIsotope() >= -9 && atom->GetIsotope() <= 99 ? atom->GetIsotope() : 0;
+    out << FormatText("%10.4f%10.4f%10.4f %-3s%2d%3d%3d%3d%3d\n", atom->GetX(), atom->GetY(),
+                      atom->GetZ(), atom->GetSymbol().c_str(), isotope,
+                      CodeOfCharge(atom->GetFormalCharge()), ParityOf(*atom), 0, 0);
+  }
+}
+
+void WriteBondBlock(QvMol& mol, std::ostream& out, bool kekule) {
+  gBondTypeTable.SetFromType("INT");
+  gBondTypeTable.SetToType("MDL");
+  int pos = 0;
+  for (QvBond* bond = mol.BeginBond(pos); bond; bond = mol.NextBond(pos)) {
+    out << FormatText("%3d%3d%3d%3d%3d%3d\n", bond->GetBeginAtomIdx(), bond->GetEndAtomIdx(),
+                      MDLBondType(*bond, kekule), 0, 0, 0);
+  }
+}
+
+}  // namespace
+
+bool QvMDLFormat::WriteMolecule(QvMol& mol, std::ostream& out) {
+  if (mol.IsEmpty()) {
+    gErrorLog.Throw("WriteMolecule", "Molecule is empty.", qvWarning);
+    return false;
+  }
+  // Checked before anything is written: a wider number would shift every
+  // later column of its line.
+  if (!CoordinatesFit(mol)) {
+    gErrorLog.Throw("WriteMolecule",
+                    "A coordinate of " + mol.GetName() + " does not fit the MDL atom block.",
+                    qvWarning);
+    return false;
+  }
+  out << (mol.GetName().empty() ? std::string("****") : mol.GetName().substr(0, QV_NAME_WIDTH))
+      << '\n';
+  char stamp[11];
+  out << "   Quorvix" << GetTimeDate(stamp) << mol.GetDimension() << "D\n\n";
+
+  const int atoms = mol.GetNumAtom();
+  const int bonds = mol.GetNumBond();
+  if (atoms > kMaxV2000Count || bonds > kMaxV2000Count) return WriteV3000(out, mol);
+
+  out << FormatText("%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d V2000\n", atoms, bonds, 0, 0,
+                    mol.GetNumChiralAtom(), 0, 0, 0, 0, 0, 999);
+  WriteAtomBlock(mol, out);
+  WriteBondBlock(mol, out, HasOption(MDL_KEKULE_BONDS));
+
+  const bool keep = HasOption(MDL_KEEP_PROPERTIES);
+  const std::string* pre = keep ? GetPairValue(mol, "#PREMENDPROP") : nullptr;
+  const std::string* post = keep ? GetPairValue(mol, "#POSTMENDPROP") : nullptr;
+  const std::string* plain = keep ? GetPairValue(mol, "#MDLPROPERTY") : nullptr;
+  if (pre || post || !plain) {
+    if (pre) out << *pre;
+    out << "M  END\n";
+    if (post) out << *post;
+  } else {
+    out << *plain;  // the record it came from had no "M  END" line
+  }
+  out << "$$$$\n";
+  out.flush();
+  return true;
+}
