@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/QvAtom.h"
 #include "core/QvMol.h"
@@ -159,12 +160,12 @@ class MDLReader {
     return true;
   }
 
+  // Property lines up to "M  END" (or the record's end when it has none),
+  // then the data items. Charges of "M  CHG" lines replace the atom block's
+  // charges, as in the V2000 standard: files that give charges only there
+  // (the atom-block field left 0) would otherwise lose every charge.
   void ReadProperties() {
-    if (!format_.HasOption(MDL_KEEP_PROPERTIES)) {
-      while (Next() && !IsRecordEnd(line_)) {
-      }
-      return;
-    }
+    const bool keep = format_.HasOption(MDL_KEEP_PROPERTIES);
     std::string text;
     bool sawEnd = false;
     while (Next() && !IsRecordEnd(line_)) {
@@ -172,16 +173,34 @@ class MDLReader {
         sawEnd = true;
         break;
       }
-      text += line_ + '\n';
+      if (StartsWith(line_, "M  CHG")) ApplyChargeLine();
+      if (keep) text += line_ + '\n';
     }
     if (!sawEnd) {
-      AttachProperty(mol_, "#MDLPROPERTY", text);
+      if (keep) AttachProperty(mol_, "#MDLPROPERTY", text);
       return;
     }
-    AttachProperty(mol_, "#PREMENDPROP", text);
+    if (keep) AttachProperty(mol_, "#PREMENDPROP", text);
     text.clear();
-    while (Next() && !IsRecordEnd(line_)) text += line_ + '\n';
-    AttachProperty(mol_, "#POSTMENDPROP", text);
+    while (Next() && !IsRecordEnd(line_))
+      if (keep) text += line_ + '\n';
+    if (keep) AttachProperty(mol_, "#POSTMENDPROP", text);
+  }
+
+  // "M  CHGnn8 aaa vvv ...": an entry count, then atom and charge pairs. The
+  // first such line of a record clears the atom block's charges.
+  void ApplyChargeLine() {
+    if (!chargeLineSeen_) {
+      for (int i = 1; i <= mol_.GetNumAtom(); ++i) mol_.GetAtom(i)->SetFormalCharge(0);
+      chargeLineSeen_ = true;
+    }
+    const std::vector<std::string_view> fields = SplitFields(std::string_view(line_).substr(6));
+    const int entries = fields.empty() ? 0 : TextToInt(fields[0]);
+    for (int k = 0; k < entries && 2 + 2 * static_cast<std::size_t>(k) < fields.size(); ++k) {
+      QvAtom* atom = mol_.GetAtom(TextToInt(fields[1 + 2 * k]));
+      const int charge = TextToInt(fields[2 + 2 * k]);
+      if (atom && charge >= -15 && charge <= 15) atom->SetFormalCharge(static_cast<short>(charge));
+    }
   }
 
   QvMDLFormat& format_;
@@ -192,6 +211,7 @@ class MDLReader {
   int numAtoms_ = 0;
   int numBonds_ = 0;
   bool sawAromatic_ = false;
+  bool chargeLineSeen_ = false;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/QvAtom.h"
 #include "core/QvBond.h"
@@ -36,9 +37,12 @@ int CodeOfCharge(int charge) {
 }
 
 // Atom-block stereo parity: 0 for an atom that is not a stereo centre, else
-// 1 clockwise, 2 anticlockwise, 3 neither.
-int ParityOf(const QvAtom& atom) {
-  if (!atom.HasFlag(QV_ATOM_CHIRAL)) return 0;
+// 1 clockwise, 2 anticlockwise, 3 neither. `marked` is whether the atom was
+// a stereo centre before chirality was perceived for writing: a centre a
+// file marked (a nitrogen, a ring cis/trans centre) that the perception does
+// not confirm is still written as a centre, of unknown sense.
+int ParityOf(const QvAtom& atom, bool marked) {
+  if (!atom.HasFlag(QV_ATOM_CHIRAL)) return marked ? 3 : 0;
   if (atom.HasFlag(QV_ATOM_CLOCKWISE)) return 1;
   if (atom.HasFlag(QV_ATOM_ANTICLOCKWISE)) return 2;
   return 3;
@@ -71,15 +75,17 @@ int MDLBondType(QvBond& bond, bool kekule) {
   return bond.GetBO() >= 1 && bond.GetBO() <= 3 ? bond.GetBO() : 1;
 }
 
-void WriteAtomBlock(QvMol& mol, std::ostream& out) {
+void WriteAtomBlock(QvMol& mol, std::ostream& out, const std::vector<bool>& marked) {
   mol.SetAutoFormalCharge(true);
   int pos = 0;
   for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
+    const std::size_t idx = static_cast<std::size_t>(atom->GetIdx());
     // The mass-difference field has two columns.
     const int isotope = atom->GetIsotope() >= -9 && atom->GetIsotope() <= 99 ? atom->GetIsotope() : 0;
     out << FormatText("%10.4f%10.4f%10.4f %-3s%2d%3d%3d%3d%3d\n", atom->GetX(), atom->GetY(),
                       atom->GetZ(), atom->GetSymbol().c_str(), isotope,
-                      CodeOfCharge(atom->GetFormalCharge()), ParityOf(*atom), 0, 0);
+                      CodeOfCharge(atom->GetFormalCharge()),
+                      ParityOf(*atom, idx < marked.size() && marked[idx]), 0, 0);
   }
 }
 
@@ -117,9 +123,15 @@ bool QvMDLFormat::WriteMolecule(QvMol& mol, std::ostream& out) {
   const int bonds = mol.GetNumBond();
   if (atoms > kMaxV2000Count || bonds > kMaxV2000Count) return WriteV3000(out, mol);
 
+  // Stereo centres as the molecule holds them, before the perception that
+  // counting them starts.
+  std::vector<bool> marked(static_cast<std::size_t>(atoms) + 1, false);
+  int pos = 0;
+  for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos))
+    if (atom->GetIdx() >= 0 && atom->GetIdx() <= atoms) marked[atom->GetIdx()] = atom->HasFlag(QV_ATOM_CHIRAL);
   out << FormatText("%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d V2000\n", atoms, bonds, 0, 0,
                     mol.GetNumChiralAtom(), 0, 0, 0, 0, 0, 999);
-  WriteAtomBlock(mol, out);
+  WriteAtomBlock(mol, out, marked);
   WriteBondBlock(mol, out, HasOption(MDL_KEKULE_BONDS));
 
   const bool keep = HasOption(MDL_KEEP_PROPERTIES);
