@@ -1,8 +1,11 @@
 // MDL molfile / SD writer: one V2000 record with the kept property text
 // written back around "M  END", ended by "$$$$".
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/QvAtom.h"
@@ -75,6 +78,44 @@ int MDLBondType(QvBond& bond, bool kekule) {
   return bond.GetBO() >= 1 && bond.GetBO() <= 3 ? bond.GetBO() : 1;
 }
 
+// "M  CHG" lines for the molecule's charged atoms, eight to a line, in atom
+// order.
+std::string ChargeLines(QvMol& mol) {
+  std::vector<std::pair<int, int>> charged;
+  int pos = 0;
+  for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos))
+    if (atom->GetFormalCharge() != 0) charged.emplace_back(atom->GetIdx(), atom->GetFormalCharge());
+  std::string lines;
+  for (std::size_t i = 0; i < charged.size(); i += 8) {
+    const std::size_t n = std::min<std::size_t>(8, charged.size() - i);
+    lines += FormatText("M  CHG%3d", static_cast<int>(n));
+    for (std::size_t k = i; k < i + n; ++k) lines += FormatText(" %3d %3d", charged[k].first, charged[k].second);
+    lines += '\n';
+  }
+  return lines;
+}
+
+// Kept property text with its "M  CHG" lines replaced by lines for the
+// charges the molecule holds now (they stand where the first one stood):
+// the reader takes charges from those lines, so lines left from the file
+// would undo a charge changed since, and contradict the atom block. Text
+// without such lines is returned as it is.
+std::string WithCurrentCharges(QvMol& mol, const std::string& kept) {
+  if (kept.find("M  CHG") == std::string::npos) return kept;
+  std::string text;
+  bool placed = false;
+  std::istringstream in(kept);
+  for (std::string line; std::getline(in, line);) {
+    if (StartsWith(line, "M  CHG")) {
+      if (!placed) text += ChargeLines(mol);
+      placed = true;
+      continue;
+    }
+    text += line + '\n';
+  }
+  return text;
+}
+
 void WriteAtomBlock(QvMol& mol, std::ostream& out, const std::vector<bool>& marked) {
   mol.SetAutoFormalCharge(true);
   int pos = 0;
@@ -139,11 +180,11 @@ bool QvMDLFormat::WriteMolecule(QvMol& mol, std::ostream& out) {
   const std::string* post = keep ? GetPairValue(mol, "#POSTMENDPROP") : nullptr;
   const std::string* plain = keep ? GetPairValue(mol, "#MDLPROPERTY") : nullptr;
   if (pre || post || !plain) {
-    if (pre) out << *pre;
+    if (pre) out << WithCurrentCharges(mol, *pre);
     out << "M  END\n";
     if (post) out << *post;
   } else {
-    out << *plain;  // the record it came from had no "M  END" line
+    out << WithCurrentCharges(mol, *plain);  // the record it came from had no "M  END" line
   }
   out << "$$$$\n";
   out.flush();
