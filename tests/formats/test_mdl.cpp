@@ -218,6 +218,22 @@ TEST(MDLRead, UnreadableRecordsAreSkipped) {
   }
 }
 
+TEST(MDLRead, WindowsLineEnds) {
+  std::string text = Water("crlf");
+  std::string crlf;
+  for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  std::istringstream in(crlf + Water("next"));
+  QvMol mol;
+  ASSERT_TRUE(ReadOne(mol, in));
+  EXPECT_EQ(mol.GetName(), "crlf");
+  EXPECT_EQ(mol.GetNumAtom(), 3);
+  EXPECT_EQ(mol.GetDimension(), 3);
+  ASSERT_NE(Text(mol, "#POSTMENDPROP"), nullptr);
+  EXPECT_EQ(*Text(mol, "#POSTMENDPROP"), "> <id>\ncrlf\n\n");
+  ASSERT_TRUE(ReadOne(mol, in));
+  EXPECT_EQ(mol.GetName(), "next");
+}
+
 TEST(MDLRead, AtomsOnlyPassesOverBonds) {
   std::istringstream in(Water("w1") + Water("w2"));
   QvMol mol;
@@ -259,6 +275,64 @@ TEST(MDLWrite, HeaderCountsAtomAndBondLines) {
   EXPECT_EQ(lines[10], "> <id>");
   EXPECT_EQ(lines[12], "");
   EXPECT_EQ(lines[13], "$$$$");
+}
+
+TEST(MDLWrite, KeptChargeLinesFollowTheCharges) {
+  const std::string text = Header("ions") + Counts(2, 0) + AtomLine(0, 0, 0, "Na") + AtomLine(5, 0, 0, "Cl") +
+                           "M  CHG  2   1   1   2  -1\nM  RAD  1   1   2\nM  END\n$$$$\n";
+  std::istringstream in(text);
+  QvMol mol;
+  ASSERT_TRUE(ReadOne(mol, in));
+  EXPECT_EQ(mol.GetAtom(1)->GetFormalCharge(), 1);
+  EXPECT_EQ(mol.GetAtom(2)->GetFormalCharge(), -1);
+  mol.SetFlag(QV_MOL_INTERNAL_TYPES | QV_MOL_FORMAL_CHARGES);  // keep the charges set below
+  mol.GetAtom(1)->SetFormalCharge(2);
+  mol.GetAtom(2)->SetFormalCharge(0);
+  const std::vector<std::string> lines = Lines(Write(mol));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[4].substr(30), " Na  0  2  0  0  0");
+  EXPECT_EQ(lines[6], "M  CHG  1   1   2");  // rewritten where the old line stood
+  EXPECT_EQ(lines[7], "M  RAD  1   1   2");
+  EXPECT_EQ(lines[8], "M  END");
+  EXPECT_EQ(lines[9], "$$$$");
+}
+
+TEST(MDLWrite, StereoParities) {
+  // CHFClBr: ranks Br > Cl > F > H, and the signed volume of Br, Cl, F, H
+  // worked out by hand is negative (anticlockwise, parity 2). The second
+  // record adds an amine nitrogen whose file gives it a parity the
+  // perception cannot confirm (two heavy neighbours): it is written as a
+  // centre of unknown sense, 3, and the counts line counts the carbon only.
+  const double s = 0.63;
+  const std::string haloAtoms = AtomLine(0.1, 0.2, 0.3, "C") + AtomLine(0.1 + s, 0.2 + s, 0.3 + s, "F") +
+                                AtomLine(0.1 - s, 0.2 - s, 0.3 + s, "Cl") + AtomLine(0.1 - s, 0.2 + s, 0.3 - s, "Br") +
+                                AtomLine(0.1 + s, 0.2 - s, 0.3 - s, "H");
+  const std::string haloBonds = BondLine(1, 2, 1) + BondLine(1, 3, 1) + BondLine(1, 4, 1) + BondLine(1, 5, 1);
+  const std::string halo = Header("halo") + Counts(5, 4) + haloAtoms + haloBonds + "M  END\n$$$$\n";
+  const std::string both = Header("both") + Counts(8, 6) + haloAtoms + AtomLine(5, 0, 0, "N", 0, 0, 1) +
+                           AtomLine(6.47, 0, 0, "C") + AtomLine(4.5, 1.38, 0, "C") + haloBonds +
+                           BondLine(6, 7, 1) + BondLine(6, 8, 1) + "M  END\n$$$$\n";
+  std::istringstream in(halo + both);
+  QvMol mol;
+  ASSERT_TRUE(ReadOne(mol, in));
+  std::vector<std::string> lines = Lines(Write(mol));
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[3].substr(12, 3), "  1");  // one stereo centre
+  EXPECT_EQ(lines[4].substr(30), " C   0  0  2  0  0");
+  EXPECT_EQ(lines[8].substr(30), " H   0  0  0  0  0");
+
+  QvMol n;
+  ASSERT_TRUE(ReadOne(n, in));
+  EXPECT_TRUE(n.GetAtom(6)->HasFlag(QV_ATOM_CHIRAL));
+  qvtest::LogCapture quiet;  // the perception reports the centre it cannot take
+  std::ostringstream out;
+  ASSERT_TRUE(theQvMDLFormat.WriteMolecule(n, out));
+  EXPECT_FALSE(n.GetAtom(6)->HasFlag(QV_ATOM_CHIRAL));
+  lines = Lines(out.str());
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[3].substr(12, 3), "  1");
+  EXPECT_EQ(lines[4].substr(30), " C   0  0  2  0  0");
+  EXPECT_EQ(lines[9].substr(30), " N   0  0  3  0  0");
 }
 
 TEST(MDLWrite, OptionsOff) {

@@ -354,6 +354,30 @@ TEST(Mol2Read, AtomsOnlyReadsNoBonds) {
   EXPECT_EQ(*Text(mol, "#MOL2POSTCOMMENT"), "@<TRIPOS>COMMENT\nkept\n");
 }
 
+TEST(Mol2Read, AtomsOnlyFailureReport) {
+  std::istringstream in(Head("m", "1 0 0") + "@<TRIPOS>ATOM\n1 C1 0 0\n" + kEthanol);
+  QvMol mol;
+  Read r = ReadOne(mol, in, true);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.log, Fatal("ReadAtomsOnly", "Wrong mol2 format! try to skip current molecule.") +
+                       Fatal("ReadAtomsOnly", "Read molecule failed, try to skip it."));
+  r = ReadOne(mol, in, true);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(mol.GetName(), "ethanol");
+}
+
+TEST(Mol2Read, WindowsLineEnds) {
+  std::string crlf;
+  for (char ch : std::string(kEthanol)) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  std::istringstream in(crlf);
+  QvMol mol;
+  ASSERT_TRUE(ReadOne(mol, in).ok);
+  EXPECT_EQ(mol.GetName(), "ethanol");
+  EXPECT_EQ(mol.BondCount(), 2);
+  ASSERT_NE(Text(mol, "#MOL2HEADCOMMENT"), nullptr);
+  EXPECT_EQ(*Text(mol, "#MOL2HEADCOMMENT"), "SMALL\nUSER_CHARGES\n");
+}
+
 TEST(Mol2Write, LinesOfEachSection) {
   KeepCommentGuard guard;
   theQvMol2Format.UnsetOption(MOL2_KEEP_COMMENT);
