@@ -53,9 +53,15 @@ void ReadBench(benchmark::State& state, QvFormat& format, const std::string& pat
   SetCounters(state, molecules);
 }
 
-void BM_SdReadRaw(benchmark::State& state) { ReadBench(state, theQvMDLFormat, kSdFile, false); }
-void BM_SdReadPerceived(benchmark::State& state) { ReadBench(state, theQvMDLFormat, kSdFile, true); }
-void BM_Mol2Read(benchmark::State& state) { ReadBench(state, theQvMol2Format, kMol2File, false); }
+void BM_SdReadRaw(benchmark::State& state) {
+  ReadBench(state, theQvMDLFormat, kSdFile, false);
+}
+void BM_SdReadPerceived(benchmark::State& state) {
+  ReadBench(state, theQvMDLFormat, kSdFile, true);
+}
+void BM_Mol2Read(benchmark::State& state) {
+  ReadBench(state, theQvMol2Format, kMol2File, false);
+}
 
 // Writing: the molecules are read once; each pass writes them all to a
 // string stream. The first pass types them (the writers need the types);
@@ -79,8 +85,12 @@ void WriteBench(benchmark::State& state, QvFormat& format, const std::string& pa
   SetCounters(state, static_cast<long>(mols.size()));
 }
 
-void BM_SdWrite(benchmark::State& state) { WriteBench(state, theQvMDLFormat, kSdFile); }
-void BM_Mol2Write(benchmark::State& state) { WriteBench(state, theQvMol2Format, kMol2File); }
+void BM_SdWrite(benchmark::State& state) {
+  WriteBench(state, theQvMDLFormat, kSdFile);
+}
+void BM_Mol2Write(benchmark::State& state) {
+  WriteBench(state, theQvMol2Format, kMol2File);
+}
 
 }  // namespace
 

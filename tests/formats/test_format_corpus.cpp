@@ -30,7 +30,8 @@ const char kHowToBuild[] =
     "in the source tree";
 
 // Every molecule of a file, read until the stream ends.
-std::vector<std::unique_ptr<QvMol>> ReadAll(QvFormat& format, const std::string& path, int& failures) {
+std::vector<std::unique_ptr<QvMol>> ReadAll(QvFormat& format, const std::string& path,
+                                            int& failures) {
   std::vector<std::unique_ptr<QvMol>> mols;
   std::ifstream in(path, std::ios::binary);
   qvtest::LogCapture quiet;
@@ -107,7 +108,8 @@ void Compare(QvMol& a, QvMol& b, bool charges, Differences& d) {
                              x->GetFormalCharge() == 0 && y->GetFormalCharge() == 1;
     if (protonation) ++protonated;
     if (protonation)
-      ++d.byReason["typer charges a guanidine, amidine, azide or diazo nitrogen or a sulfoxide sulfur"];
+      ++d.byReason
+            ["typer charges a guanidine, amidine, azide or diazo nitrogen or a sulfoxide sulfur"];
     else if (IsGroupTerminal(x))
       ++d.byReason["typer moves a group's charge between equivalent terminal atoms"];
     else
@@ -187,7 +189,8 @@ TEST(FormatCorpus, SdCountsEqualRDKits) {
     if (!ok && !in.good()) break;
     const auto& e = expected[record++];
     ASSERT_EQ(e.size(), 4u);
-    const std::string got = ok ? std::to_string(mol.GetNumAtom()) + "|" + std::to_string(mol.BondCount()) : "-|-";
+    const std::string got =
+        ok ? std::to_string(mol.GetNumAtom()) + "|" + std::to_string(mol.BondCount()) : "-|-";
     if (got == e[2] + "|" + e[3])
       ++equal;
     else

@@ -33,11 +33,11 @@ class CoutCapture {
 };
 
 // An atom line in the V2000 columns.
-std::string AtomLine(double x, double y, double z, const char* symbol, int massDiff = 0, int chargeCode = 0,
-                     int parity = 0) {
+std::string AtomLine(double x, double y, double z, const char* symbol, int massDiff = 0,
+                     int chargeCode = 0, int parity = 0) {
   char buf[96];
-  std::snprintf(buf, sizeof buf, "%10.4f%10.4f%10.4f %-3s%2d%3d%3d  0  0  0\n", x, y, z, symbol, massDiff,
-                chargeCode, parity);
+  std::snprintf(buf, sizeof buf, "%10.4f%10.4f%10.4f %-3s%2d%3d%3d  0  0  0\n", x, y, z, symbol,
+                massDiff, chargeCode, parity);
   return buf;
 }
 
@@ -54,18 +54,24 @@ std::string Counts(int atoms, int bonds) {
 }
 
 // The dimension digit stands in column 21 of the program line.
-std::string Header(const std::string& name) { return name + "\n  hand" + std::string(14, ' ') + "3D\n\n"; }
+std::string Header(const std::string& name) {
+  return name + "\n  hand" + std::string(14, ' ') + "3D\n\n";
+}
 
 // Water with one data item.
 std::string Water(const std::string& name) {
-  return Header(name) + Counts(3, 2) + AtomLine(0, 0, 0.1173, "O") + AtomLine(0, 0.7572, -0.4692, "H") +
-         AtomLine(0, -0.7572, -0.4692, "H") + BondLine(1, 2, 1) + BondLine(1, 3, 1) + "M  END\n> <id>\n" +
-         name + "\n\n$$$$\n";
+  return Header(name) + Counts(3, 2) + AtomLine(0, 0, 0.1173, "O") +
+         AtomLine(0, 0.7572, -0.4692, "H") + AtomLine(0, -0.7572, -0.4692, "H") +
+         BondLine(1, 2, 1) + BondLine(1, 3, 1) + "M  END\n> <id>\n" + name + "\n\n$$$$\n";
 }
 
-const std::string* Text(const QvMol& mol, const char* key) { return GetPairValue(mol, key); }
+const std::string* Text(const QvMol& mol, const char* key) {
+  return GetPairValue(mol, key);
+}
 
-bool ReadOne(QvMol& mol, std::istream& in) { return theQvMDLFormat.ReadMolecule(mol, in); }
+bool ReadOne(QvMol& mol, std::istream& in) {
+  return theQvMDLFormat.ReadMolecule(mol, in);
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -123,8 +129,8 @@ TEST(MDLRead, ChargePropertyLinesAreKeptAndApplied) {
   const std::string props = "M  CHG  1   4  -1\nM  ZZZ something\n";
   const std::string text = Header("acetate") + Counts(4, 3) + AtomLine(0, 0, 0, "C") +
                            AtomLine(1.5, 0, 0, "C") + AtomLine(2.1, 1.1, 0, "O") +
-                           AtomLine(2.1, -1.1, 0, "O", 0, 3) + BondLine(1, 2, 1) + BondLine(2, 3, 2) +
-                           BondLine(2, 4, 1) + props + "M  END\n$$$$\n";
+                           AtomLine(2.1, -1.1, 0, "O", 0, 3) + BondLine(1, 2, 1) +
+                           BondLine(2, 3, 2) + BondLine(2, 4, 1) + props + "M  END\n$$$$\n";
   std::istringstream in(text);
   QvMol mol;
   ASSERT_TRUE(ReadOne(mol, in));
@@ -137,7 +143,8 @@ TEST(MDLRead, ChargePropertyLinesAreKeptAndApplied) {
 }
 
 TEST(MDLRead, RecordWithoutEndLineKeepsItsProperties) {
-  const std::string text = Header("plain") + Counts(1, 0) + AtomLine(0, 0, 0, "Cl") + "M  ISO  1   1  37\n$$$$\n";
+  const std::string text =
+      Header("plain") + Counts(1, 0) + AtomLine(0, 0, 0, "Cl") + "M  ISO  1   1  37\n$$$$\n";
   std::istringstream in(text);
   QvMol mol;
   ASSERT_TRUE(ReadOne(mol, in));
@@ -150,7 +157,7 @@ TEST(MDLRead, RecordWithoutEndLineKeepsItsProperties) {
 
 TEST(MDLRead, AromaticTypeFourIsKekulized) {
   std::string text = Header("benzene") + Counts(6, 6);
-  const double xy[6][2] = {{1.39, 0}, {0.695, 1.204}, {-0.695, 1.204},
+  const double xy[6][2] = {{1.39, 0},  {0.695, 1.204},   {-0.695, 1.204},
                            {-1.39, 0}, {-0.695, -1.204}, {0.695, -1.204}};
   for (const auto& p : xy) text += AtomLine(p[0], p[1], 0, "C");
   for (int i = 1; i <= 6; ++i) text += BondLine(i, i % 6 + 1, 4);
@@ -163,7 +170,8 @@ TEST(MDLRead, AromaticTypeFourIsKekulized) {
     const int order = mol.GetBond(i)->GetBO();
     EXPECT_TRUE(order == 1 || order == 2) << "bond " << i;
     doubles += order == 2;
-    EXPECT_NE(mol.GetBond(i)->GetBO(), mol.GetBond(i % 6 + 1)->GetBO()) << "bonds alternate at " << i;
+    EXPECT_NE(mol.GetBond(i)->GetBO(), mol.GetBond(i % 6 + 1)->GetBO())
+        << "bonds alternate at " << i;
   }
   EXPECT_EQ(doubles, 3);
 
@@ -182,26 +190,40 @@ TEST(MDLRead, UnreadableRecordsAreSkipped) {
     std::string record;
     std::string notice;
   };
-  const std::string v3000 = "v3\n  prog\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n"
-                            "M  V30 COUNTS 1 0 0 0 0\nM  V30 END CTAB\nM  END\n$$$$\n";
+  const std::string v3000 =
+      "v3\n  prog\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n"
+      "M  V30 COUNTS 1 0 0 0 0\nM  V30 END CTAB\nM  END\n$$$$\n";
   const Case cases[] = {
       {"V3000", v3000, "Read MDL V3000 Format...\n"},
-      {"V3000 with atoms counted", "v3\n\n\n  1  0  0     0  0            999 V3000\nM  END\n$$$$\n",
+      {"V3000 with atoms counted",
+       "v3\n\n\n  1  0  0     0  0            999 V3000\nM  END\n$$$$\n",
        "Read MDL V3000 Format...\n"},
       {"zero atoms", Header("none") + Counts(0, 0) + "M  END\n> <x>\n1\n\n$$$$\n", ""},
       {"negative atoms", Header("neg") + " -3  0\nM  END\n$$$$\n", ""},
-      {"short atom line", Header("short") + Counts(2, 0) + "    0.0000    0.0000    0.0000 C\n" +
-                              AtomLine(1, 0, 0, "C") + "M  END\n$$$$\n", ""},
-      {"short bond line", Header("sb") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
-                              "  1  2\n" + Header("x") + Counts(1, 0) + "M  END\n$$$$\n", ""},
-      {"bond to atom 0", Header("b0") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
-                             BondLine(0, 2, 1) + "M  END\n$$$$\n", ""},
-      {"bond order 0", Header("o0") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
-                           BondLine(1, 2, 0) + "M  END\n$$$$\n", ""},
-      {"bond past the atoms", Header("b9") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
-                                  BondLine(1, 9, 1) + "M  END\n$$$$\n", ""},
-      {"bond to itself", Header("self") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
-                             BondLine(2, 2, 1) + "M  END\n$$$$\n", ""},
+      {"short atom line",
+       Header("short") + Counts(2, 0) + "    0.0000    0.0000    0.0000 C\n" +
+           AtomLine(1, 0, 0, "C") + "M  END\n$$$$\n",
+       ""},
+      {"short bond line",
+       Header("sb") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
+           "  1  2\n" + Header("x") + Counts(1, 0) + "M  END\n$$$$\n",
+       ""},
+      {"bond to atom 0",
+       Header("b0") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
+           BondLine(0, 2, 1) + "M  END\n$$$$\n",
+       ""},
+      {"bond order 0",
+       Header("o0") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
+           BondLine(1, 2, 0) + "M  END\n$$$$\n",
+       ""},
+      {"bond past the atoms",
+       Header("b9") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
+           BondLine(1, 9, 1) + "M  END\n$$$$\n",
+       ""},
+      {"bond to itself",
+       Header("self") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
+           BondLine(2, 2, 1) + "M  END\n$$$$\n",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,7 +300,8 @@ TEST(MDLWrite, HeaderCountsAtomAndBondLines) {
 }
 
 TEST(MDLWrite, KeptChargeLinesFollowTheCharges) {
-  const std::string text = Header("ions") + Counts(2, 0) + AtomLine(0, 0, 0, "Na") + AtomLine(5, 0, 0, "Cl") +
+  const std::string text = Header("ions") + Counts(2, 0) + AtomLine(0, 0, 0, "Na") +
+                           AtomLine(5, 0, 0, "Cl") +
                            "M  CHG  2   1   1   2  -1\nM  RAD  1   1   2\nM  END\n$$$$\n";
   std::istringstream in(text);
   QvMol mol;
@@ -304,14 +327,17 @@ TEST(MDLWrite, StereoParities) {
   // perception cannot confirm (two heavy neighbours): it is written as a
   // centre of unknown sense, 3, and the counts line counts the carbon only.
   const double s = 0.63;
-  const std::string haloAtoms = AtomLine(0.1, 0.2, 0.3, "C") + AtomLine(0.1 + s, 0.2 + s, 0.3 + s, "F") +
-                                AtomLine(0.1 - s, 0.2 - s, 0.3 + s, "Cl") + AtomLine(0.1 - s, 0.2 + s, 0.3 - s, "Br") +
-                                AtomLine(0.1 + s, 0.2 - s, 0.3 - s, "H");
-  const std::string haloBonds = BondLine(1, 2, 1) + BondLine(1, 3, 1) + BondLine(1, 4, 1) + BondLine(1, 5, 1);
+  const std::string haloAtoms =
+      AtomLine(0.1, 0.2, 0.3, "C") + AtomLine(0.1 + s, 0.2 + s, 0.3 + s, "F") +
+      AtomLine(0.1 - s, 0.2 - s, 0.3 + s, "Cl") + AtomLine(0.1 - s, 0.2 + s, 0.3 - s, "Br") +
+      AtomLine(0.1 + s, 0.2 - s, 0.3 - s, "H");
+  const std::string haloBonds =
+      BondLine(1, 2, 1) + BondLine(1, 3, 1) + BondLine(1, 4, 1) + BondLine(1, 5, 1);
   const std::string halo = Header("halo") + Counts(5, 4) + haloAtoms + haloBonds + "M  END\n$$$$\n";
-  const std::string both = Header("both") + Counts(8, 6) + haloAtoms + AtomLine(5, 0, 0, "N", 0, 0, 1) +
-                           AtomLine(6.47, 0, 0, "C") + AtomLine(4.5, 1.38, 0, "C") + haloBonds +
-                           BondLine(6, 7, 1) + BondLine(6, 8, 1) + "M  END\n$$$$\n";
+  const std::string both = Header("both") + Counts(8, 6) + haloAtoms +
+                           AtomLine(5, 0, 0, "N", 0, 0, 1) + AtomLine(6.47, 0, 0, "C") +
+                           AtomLine(4.5, 1.38, 0, "C") + haloBonds + BondLine(6, 7, 1) +
+                           BondLine(6, 8, 1) + "M  END\n$$$$\n";
   std::istringstream in(halo + both);
   QvMol mol;
   ASSERT_TRUE(ReadOne(mol, in));
@@ -382,7 +408,8 @@ TEST(MDLWrite, EmptyNamelessAndOversizedCoordinates) {
   qvtest::LogCapture log;
   EXPECT_FALSE(theQvMDLFormat.WriteMolecule(mol, far));
   EXPECT_EQ(far.str(), "");
-  EXPECT_EQ(log.str(), WarningBlock("WriteMolecule", "A coordinate of  does not fit the MDL atom block."));
+  EXPECT_EQ(log.str(),
+            WarningBlock("WriteMolecule", "A coordinate of  does not fit the MDL atom block."));
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ const char kEthanol[] =
     "@<TRIPOS>SUBSTRUCTURE\n"
     "1 LIG1 1 GROUP\n";
 
-const std::string* Text(const QvBase& object, const char* key) { return GetPairValue(object, key); }
+const std::string* Text(const QvBase& object, const char* key) {
+  return GetPairValue(object, key);
+}
 
 int SubstId(const QvAtom& atom) {
   const auto* d = dynamic_cast<const QvPairInteger*>(atom.GetData("SUBST_ID"));
@@ -57,8 +59,8 @@ struct Read {
 };
 Read ReadOne(QvMol& mol, std::istream& in, bool atomsOnly = false) {
   qvtest::LogCapture capture;
-  const bool ok = atomsOnly ? theQvMol2Format.ReadAtomsOnly(mol, in)
-                            : theQvMol2Format.ReadMolecule(mol, in);
+  const bool ok =
+      atomsOnly ? theQvMol2Format.ReadAtomsOnly(mol, in) : theQvMol2Format.ReadMolecule(mol, in);
   return {ok, capture.str()};
 }
 
@@ -158,7 +160,7 @@ TEST(Mol2Read, ResiduesOnlyForAminoAcidSubstructures) {
   };
   // Hand table: a digit fourth and a natural amino acid in front, id not 0.
   const Case cases[] = {
-      {"HOH1", 1, false}, {"LIG1", 1, false}, {"ALA12", 12, true}, {"ALA", 1, false},
+      {"HOH1", 1, false}, {"LIG1", 1, false}, {"ALA12", 12, true},   {"ALA", 1, false},
       {"ALAX", 1, false}, {"GLY7", 0, false}, {"TRP100", 100, true}, {"ala1", 1, false},
   };
   for (const Case& c : cases) {
@@ -179,9 +181,9 @@ TEST(Mol2Read, ElementsFromTypesAndNames) {
     int atomicNum;
   };
   const Case cases[] = {
-      {"X1", "CL", 17},   // looked up as "Cl"; the stored type stays "CL"
-      {"X2", "C.ar", 6},  {"X3", "N.pl3", 7}, {"X4", "Br", 35},
-      {"C12", "Zz.9", 6},  // no type entry: the name without digits
+      {"X1", "CL", 17},  // looked up as "Cl"; the stored type stays "CL"
+      {"X2", "C.ar", 6},   {"X3", "N.pl3", 7},
+      {"X4", "Br", 35},    {"C12", "Zz.9", 6},  // no type entry: the name without digits
       {"12Se3", "??", 34}, {"Q1", "??", 0},
   };
   for (const Case& c : cases) {
@@ -205,8 +207,8 @@ TEST(Mol2Read, BondTypes) {
     int order;
   };
   // Orders by hand: numbers as written, amide and dummy single, words 0.
-  const Case cases[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"am", 1}, {"AM", 1},
-                        {"du", 1}, {"nc", 0}, {"un", 0}};
+  const Case cases[] = {{"1", 1},  {"2", 2},  {"3", 3},  {"am", 1},
+                        {"AM", 1}, {"du", 1}, {"nc", 0}, {"un", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     std::istringstream in(Head("m", "2 1 0") + "@<TRIPOS>ATOM\n1 C1 0 0 0 C.3 1 L 0\n" +
@@ -220,15 +222,15 @@ TEST(Mol2Read, BondTypes) {
 
 TEST(Mol2Read, AromaticBondsAreKekulized) {
   std::string text = Head("benzene", "6 6 1") + "@<TRIPOS>ATOM\n";
-  const double xy[6][2] = {{1.39, 0}, {0.695, 1.204}, {-0.695, 1.204},
+  const double xy[6][2] = {{1.39, 0},  {0.695, 1.204},   {-0.695, 1.204},
                            {-1.39, 0}, {-0.695, -1.204}, {0.695, -1.204}};
   for (int i = 0; i < 6; ++i)
     text += std::to_string(i + 1) + " C" + std::to_string(i + 1) + " " + std::to_string(xy[i][0]) +
             " " + std::to_string(xy[i][1]) + " 0 C.ar 1 LIG1 0\n";
   text += "@<TRIPOS>BOND\n";
   for (int i = 0; i < 6; ++i)
-    text += std::to_string(i + 1) + " " + std::to_string(i + 1) + " " + std::to_string((i + 1) % 6 + 1) +
-            (i % 2 ? " AR\n" : " ar\n");
+    text += std::to_string(i + 1) + " " + std::to_string(i + 1) + " " +
+            std::to_string((i + 1) % 6 + 1) + (i % 2 ? " AR\n" : " ar\n");
   std::istringstream in(text);
   QvMol mol;
   ASSERT_TRUE(ReadOne(mol, in).ok);
@@ -292,7 +294,8 @@ TEST(Mol2Read, FailuresAndTheirReports) {
       {"one count", Head("m", "3") + "@<TRIPOS>ATOM\n", failed},
       // The marker after all six lines of the molecule section.
       {"bond before atoms", Head("m", "1 1 0") + "\n\n@<TRIPOS>BOND\n1 1 1 1\n", failed},
-      {"bad bond line", Head("m", "1 1 0") + "@<TRIPOS>ATOM\n1 C 0 0 0 C.3\n@<TRIPOS>BOND\n1 1 x y\n", failed},
+      {"bad bond line",
+       Head("m", "1 1 0") + "@<TRIPOS>ATOM\n1 C 0 0 0 C.3\n@<TRIPOS>BOND\n1 1 x y\n", failed},
       {"bond to a missing atom",
        Head("m", "1 1 0") + "@<TRIPOS>ATOM\n1 C 0 0 0 C.3\n@<TRIPOS>BOND\n1 1 7 1\n", failed},
       {"atom marker before the molecule", "@<TRIPOS>ATOM\n",
@@ -310,7 +313,8 @@ TEST(Mol2Read, FailuresAndTheirReports) {
 
 // A file that ends inside the atoms, though its size could hold them all.
 TEST(Mol2Read, TruncatedFileFailsSilently) {
-  std::istringstream in(Head("m", "3 0 0") + "@<TRIPOS>ATOM\n1 C1 0.0000 0.0000 0.0000 C.3 1 LIG1 0.0000\n");
+  std::istringstream in(Head("m", "3 0 0") +
+                        "@<TRIPOS>ATOM\n1 C1 0.0000 0.0000 0.0000 C.3 1 LIG1 0.0000\n");
   QvMol mol;
   const Read r = ReadOne(mol, in);
   EXPECT_FALSE(r.ok);
@@ -322,7 +326,8 @@ TEST(Mol2Read, MissingBondSectionPutsNextMoleculeBack) {
   QvMol mol;
   const Read r = ReadOne(mol, in);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.log, WarningBlock("ReadMolecule", "Wrong mol2 format! try to skip current molecule."));
+  EXPECT_EQ(r.log,
+            WarningBlock("ReadMolecule", "Wrong mol2 format! try to skip current molecule."));
   EXPECT_TRUE(ReadOne(mol, in).ok);
   EXPECT_EQ(mol.GetName(), "ethanol");
 }
@@ -334,9 +339,9 @@ TEST(Mol2Read, HugeDeclaredCountIsRefusedWithoutAllocation) {
   const Read r = ReadOne(mol, in);
   EXPECT_FALSE(r.ok);
   const long left = static_cast<long>(std::string("1 C 0 0 0 C.3\n").size());
-  EXPECT_EQ(r.log, WarningBlock("ReadMolecule", "The molecule declares 1000000000 atoms, more than the " +
-                                                    std::to_string(left) +
-                                                    " bytes left in the file can hold.") +
+  EXPECT_EQ(r.log, WarningBlock("ReadMolecule",
+                                "The molecule declares 1000000000 atoms, more than the " +
+                                    std::to_string(left) + " bytes left in the file can hold.") +
                        Fatal("ReadMolecule", "Read molecule huge failed, try to skip it."));
   EXPECT_EQ(mol.GetNumAtom(), 0);
   EXPECT_LE(mol.GetAtomList().size(), 1u);
@@ -368,7 +373,8 @@ TEST(Mol2Read, AtomsOnlyFailureReport) {
 
 TEST(Mol2Read, WindowsLineEnds) {
   std::string crlf;
-  for (char ch : std::string(kEthanol)) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  for (char ch : std::string(kEthanol))
+    crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   std::istringstream in(crlf);
   QvMol mol;
   ASSERT_TRUE(ReadOne(mol, in).ok);
@@ -432,8 +438,9 @@ TEST(Mol2Write, KeptCommentsComeBackUnchanged) {
 
 TEST(Mol2Write, WithoutKeptCommentsWritesDefaults) {
   KeepCommentGuard guard;
-  std::istringstream in("# note\n@<TRIPOS>MOLECULE\nm\n1 0 1\nPROTEIN\nUSER_CHARGES\n"
-                        "@<TRIPOS>ATOM\n1 N 0 0 0 N.3 7 GLY7 0\n@<TRIPOS>SUBSTRUCTURE\n1 GLY7 1\n");
+  std::istringstream in(
+      "# note\n@<TRIPOS>MOLECULE\nm\n1 0 1\nPROTEIN\nUSER_CHARGES\n"
+      "@<TRIPOS>ATOM\n1 N 0 0 0 N.3 7 GLY7 0\n@<TRIPOS>SUBSTRUCTURE\n1 GLY7 1\n");
   QvMol mol;
   ASSERT_TRUE(ReadOne(mol, in).ok);
   theQvMol2Format.UnsetOption(MOL2_KEEP_COMMENT);
@@ -444,7 +451,8 @@ TEST(Mol2Write, WithoutKeptCommentsWritesDefaults) {
   // The residue gives the atom line's name, id and substructure name.
   EXPECT_NE(written.find("      1 N      "), std::string::npos);
   EXPECT_NE(written.find("      7 GLY7    "), std::string::npos);
-  EXPECT_NE(written.find("@<TRIPOS>SUBSTRUCTURE\n     1 GLY7        1 RESIDUE\n\n"), std::string::npos)
+  EXPECT_NE(written.find("@<TRIPOS>SUBSTRUCTURE\n     1 GLY7        1 RESIDUE\n\n"),
+            std::string::npos)
       << written;
 }
 
@@ -463,8 +471,9 @@ TEST(Mol2Write, EmptyAndNamelessMolecules) {
   mol.SetFlag(QV_MOL_CONNECTIVITY);
   qvtest::LogCapture capture;
   EXPECT_TRUE(theQvMol2Format.WriteMolecule(mol, out));
-  EXPECT_NE(capture.str().find(WarningBlock("WriteMolecule", "NULL molecular name! **** by default.")),
-            std::string::npos);
+  EXPECT_NE(
+      capture.str().find(WarningBlock("WriteMolecule", "NULL molecular name! **** by default.")),
+      std::string::npos);
   EXPECT_EQ(out.str().rfind("@<TRIPOS>MOLECULE\n****\n", 0), 0u);
 }
 

@@ -20,18 +20,20 @@ namespace {
 using qvtest::BuildMol;
 using qvtest::WarningBlock;
 
-unsigned long Sense(const QvAtom* atom) { return atom->GetFlag() & QV_ATOM_CHIRAL_MASK; }
+unsigned long Sense(const QvAtom* atom) {
+  return atom->GetFlag() & QV_ATOM_CHIRAL_MASK;
+}
 
 // CHFClBr, carbon near the origin, neighbours at the corners of a cube:
 // F (1,1,1), Cl (-1,-1,1), Br (-1,1,-1), H (1,-1,-1); `flip` mirrors z.
 std::unique_ptr<QvMol> Halomethane(bool flip) {
   const double s = flip ? -1.0 : 1.0;
   auto at = [&](const char* el, double x, double y, double z) {
-    return std::string(el) + "@" + std::to_string(0.1 + 0.63 * x) + "," + std::to_string(0.2 + 0.63 * y) +
-           "," + std::to_string(0.3 + 0.63 * z * s);
+    return std::string(el) + "@" + std::to_string(0.1 + 0.63 * x) + "," +
+           std::to_string(0.2 + 0.63 * y) + "," + std::to_string(0.3 + 0.63 * z * s);
   };
-  const std::string atoms = at("C", 0, 0, 0) + " " + at("F", 1, 1, 1) + " " + at("Cl", -1, -1, 1) + " " +
-                            at("Br", -1, 1, -1) + " " + at("H", 1, -1, -1);
+  const std::string atoms = at("C", 0, 0, 0) + " " + at("F", 1, 1, 1) + " " + at("Cl", -1, -1, 1) +
+                            " " + at("Br", -1, 1, -1) + " " + at("H", 1, -1, -1);
   return BuildMol(atoms, "1-2 1-3 1-4 1-5");
 }
 
@@ -96,7 +98,8 @@ TEST(Chirality, DrawingKeepsItsOwnZ) {
   // A drawing in the plane x = 0 (not 3D: one axis is all zero) whose z
   // values are not 0: the wedge lift along z leaves the points in that plane
   // (no volume), and every z comes back to its own value, not to 0.
-  auto mol = BuildMol("C@0,0,0.5 F@0,-1.3,-0.75 Cl@0,1.3,-0.75 Br@0,0,2 H@0,-0.3,0.2", "1-2 1-3 1-4 1-5");
+  auto mol =
+      BuildMol("C@0,0,0.5 F@0,-1.3,-0.75 Cl@0,1.3,-0.75 Br@0,0,2 H@0,-0.3,0.2", "1-2 1-3 1-4 1-5");
   const double z[] = {0.5, -0.75, -0.75, 2.0, 0.2};
   mol->GetBond(1, 4)->SetFlag(QV_BOND_WEDGE);
   mol->PerceiveChirality();
@@ -122,9 +125,10 @@ TEST(Chirality, SignedVolumeWarnings) {
   ethanol->GetGIDVector(gids);
   qvtest::LogCapture log;
   EXPECT_EQ(CalcSignedVolume(ethanol->GetAtom(2), gids, true), 0.0);
-  EXPECT_EQ(log.str(), WarningBlock("CalcSignedVolume",
-                                    "Molecular name: etoh\nCannot calculate a signed volume for C.3\n"
-                                    "with a heavy atom valence of 2\n"));
+  EXPECT_EQ(log.str(),
+            WarningBlock("CalcSignedVolume",
+                         "Molecular name: etoh\nCannot calculate a signed volume for C.3\n"
+                         "with a heavy atom valence of 2\n"));
   EXPECT_EQ(ethanol->GetAtom(1)->GetZ(), 0.0);
 }
 
@@ -199,7 +203,7 @@ TEST(Parity, GetParity4Ref) {
   };
   // Swaps of a bubble sort counted by hand.
   const Case cases[] = {
-      {{1, 2, 3, 4}, 0}, {{2, 1, 3, 4}, 1}, {{4, 3, 2, 1}, 0}, {{2, 3, 4, 1}, 1},
+      {{1, 2, 3, 4}, 0}, {{2, 1, 3, 4}, 1},     {{4, 3, 2, 1}, 0},           {{2, 3, 4, 1}, 1},
       {{3, 4, 1, 2}, 0}, {{1, 2, 3}, UINT_MAX}, {{1, 2, 3, 4, 5}, UINT_MAX},
   };
   for (const Case& c : cases) EXPECT_EQ(GetParity4Ref(c.refs), c.parity);

@@ -43,17 +43,26 @@ namespace {
 // code outside the table.
 short ChargeOfCode(int code) {
   switch (code) {
-    case 1: return 3;
-    case 2: return 2;
-    case 3: return 1;
-    case 5: return -1;
-    case 6: return -2;
-    case 7: return -3;
-    default: return 0;
+    case 1:
+      return 3;
+    case 2:
+      return 2;
+    case 3:
+      return 1;
+    case 5:
+      return -1;
+    case 6:
+      return -2;
+    case 7:
+      return -3;
+    default:
+      return 0;
   }
 }
 
-bool IsRecordEnd(std::string_view line) { return StartsWith(line, "$$$$") || StartsWith(line, "$MOL"); }
+bool IsRecordEnd(std::string_view line) {
+  return StartsWith(line, "$$$$") || StartsWith(line, "$MOL");
+}
 
 // Attaches text that holds more than white space.
 void AttachProperty(QvMol& mol, const char* key, const std::string& text) {

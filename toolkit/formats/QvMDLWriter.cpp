@@ -29,13 +29,20 @@ constexpr int kMaxV2000Count = 999;
 // Atom-block charge code of a formal charge; 0 outside -3..+3.
 int CodeOfCharge(int charge) {
   switch (charge) {
-    case 3: return 1;
-    case 2: return 2;
-    case 1: return 3;
-    case -1: return 5;
-    case -2: return 6;
-    case -3: return 7;
-    default: return 0;
+    case 3:
+      return 1;
+    case 2:
+      return 2;
+    case 1:
+      return 3;
+    case -1:
+      return 5;
+    case -2:
+      return 6;
+    case -3:
+      return 7;
+    default:
+      return 0;
   }
 }
 
@@ -52,7 +59,9 @@ int ParityOf(const QvAtom& atom, bool marked) {
 }
 
 // A coordinate that "%10.4f" prints within its ten columns.
-bool FitsColumns(double v) { return std::isfinite(v) && v > -9999.99995 && v < 99999.99995; }
+bool FitsColumns(double v) {
+  return std::isfinite(v) && v > -9999.99995 && v < 99999.99995;
+}
 
 bool CoordinatesFit(QvMol& mol) {
   int pos = 0;
@@ -89,7 +98,8 @@ std::string ChargeLines(QvMol& mol) {
   for (std::size_t i = 0; i < charged.size(); i += 8) {
     const std::size_t n = std::min<std::size_t>(8, charged.size() - i);
     lines += FormatText("M  CHG%3d", static_cast<int>(n));
-    for (std::size_t k = i; k < i + n; ++k) lines += FormatText(" %3d %3d", charged[k].first, charged[k].second);
+    for (std::size_t k = i; k < i + n; ++k)
+      lines += FormatText(" %3d %3d", charged[k].first, charged[k].second);
     lines += '\n';
   }
   return lines;
@@ -122,7 +132,8 @@ void WriteAtomBlock(QvMol& mol, std::ostream& out, const std::vector<bool>& mark
   for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
     const std::size_t idx = static_cast<std::size_t>(atom->GetIdx());
     // The mass-difference field has two columns.
-    const int isotope = atom->GetIsotope() >= -9 && atom->GetIsotope() <= 99 ? atom->GetIsotope() : 0;
+    const int isotope =
+        atom->GetIsotope() >= -9 && atom->GetIsotope() <= 99 ? atom->GetIsotope() : 0;
     out << FormatText("%10.4f%10.4f%10.4f %-3s%2d%3d%3d%3d%3d\n", atom->GetX(), atom->GetY(),
                       atom->GetZ(), atom->GetSymbol().c_str(), isotope,
                       CodeOfCharge(atom->GetFormalCharge()),
@@ -169,7 +180,8 @@ bool QvMDLFormat::WriteMolecule(QvMol& mol, std::ostream& out) {
   std::vector<bool> marked(static_cast<std::size_t>(atoms) + 1, false);
   int pos = 0;
   for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos))
-    if (atom->GetIdx() >= 0 && atom->GetIdx() <= atoms) marked[atom->GetIdx()] = atom->HasFlag(QV_ATOM_CHIRAL);
+    if (atom->GetIdx() >= 0 && atom->GetIdx() <= atoms)
+      marked[atom->GetIdx()] = atom->HasFlag(QV_ATOM_CHIRAL);
   out << FormatText("%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d V2000\n", atoms, bonds, 0, 0,
                     mol.GetNumChiralAtom(), 0, 0, 0, 0, 0, 999);
   WriteAtomBlock(mol, out, marked);

@@ -116,8 +116,8 @@ struct AtomLine {
 AtomLine ScanAtomLine(std::string_view text) {
   AtomLine a;
   FieldScanner s(text);
-  (void)(s.Skip() && s.Text(a.name) && s.Real(a.x) && s.Real(a.y) && s.Real(a.z) && s.Text(a.type) &&
-      s.Integer(a.substId) && s.Text(a.substName) && s.Real(a.charge));
+  (void)(s.Skip() && s.Text(a.name) && s.Real(a.x) && s.Real(a.y) && s.Real(a.z) &&
+         s.Text(a.type) && s.Integer(a.substId) && s.Text(a.substName) && s.Real(a.charge));
   a.n = s.Count();
   return a;
 }
@@ -160,7 +160,10 @@ QvResidue* ResidueFor(QvMol& mol, const std::string& name, int number) {
 class Mol2Reader {
  public:
   Mol2Reader(QvMol& mol, std::istream& in, bool keepComments, bool atomsOnly)
-      : mol_(mol), in_(in), keep_(keepComments), atomsOnly_(atomsOnly),
+      : mol_(mol),
+        in_(in),
+        keep_(keepComments),
+        atomsOnly_(atomsOnly),
         function_(atomsOnly ? "ReadAtomsOnly" : "ReadMolecule") {}
 
   bool Read() {

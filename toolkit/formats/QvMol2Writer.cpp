@@ -30,17 +30,26 @@ std::string SybylBondType(QvBond& bond) {
   std::string out;
   if (gBondTypeTable.Translate(bond.GetType(), out) && !out.empty()) return out;
   switch (bond.GetBO()) {
-    case 1: return "1";
-    case 2: return "2";
-    case 3: return "3";
-    case 5: return "ar";
-    default: return "un";
+    case 1:
+      return "1";
+    case 2:
+      return "2";
+    case 3:
+      return "3";
+    case 5:
+      return "ar";
+    default:
+      return "un";
   }
 }
 
-const std::string* SubstType(const QvAtom& atom) { return GetPairValue(atom, "SUBST_TYPE"); }
+const std::string* SubstType(const QvAtom& atom) {
+  return GetPairValue(atom, "SUBST_TYPE");
+}
 
-std::string ResidueLabel(const QvResidue& r) { return r.GetResName() + std::to_string(r.GetResNum()); }
+std::string ResidueLabel(const QvResidue& r) {
+  return r.GetResName() + std::to_string(r.GetResNum());
+}
 
 void WriteAtoms(QvMol& mol, std::ostream& out) {
   gAtomTypeTable.SetFromType("INT");

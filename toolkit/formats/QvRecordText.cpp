@@ -47,9 +47,13 @@ T Convert(std::string_view text, bool* ok) {
 }
 }  // namespace
 
-int TextToInt(std::string_view text, bool* ok) { return Convert<int>(text, ok); }
+int TextToInt(std::string_view text, bool* ok) {
+  return Convert<int>(text, ok);
+}
 
-double TextToDouble(std::string_view text, bool* ok) { return Convert<double>(text, ok); }
+double TextToDouble(std::string_view text, bool* ok) {
+  return Convert<double>(text, ok);
+}
 
 bool IsBlankText(std::string_view text) {
   for (char c : text)
@@ -64,7 +68,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 bool SameTextNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   }
   return true;
@@ -101,7 +106,8 @@ std::string FormatText(const char* format, ...) {
   const int n = std::vsnprintf(small, sizeof small, format, args);
   va_end(args);
   if (n < 0) return std::string();
-  if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
+  if (static_cast<std::size_t>(n) < sizeof small)
+    return std::string(small, static_cast<std::size_t>(n));
   std::string text(static_cast<std::size_t>(n) + 1, '\0');
   va_start(args, format);
   std::vsnprintf(&text[0], text.size(), format, args);

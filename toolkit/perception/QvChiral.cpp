@@ -20,7 +20,9 @@ namespace {
 
 // A centre that can carry a tetrahedral sense: three heavy neighbours or
 // more, four neighbours counting implicit hydrogens.
-bool IsCandidate(QvAtom* atom) { return atom->GetHvyVal() > 2 && atom->GetImpVal() == 4; }
+bool IsCandidate(QvAtom* atom) {
+  return atom->GetHvyVal() > 2 && atom->GetImpVal() == 4;
+}
 
 int GidOf(const std::vector<int>& gids, const QvAtom* atom) {
   const int idx = atom->GetIdx();
@@ -29,12 +31,15 @@ int GidOf(const std::vector<int>& gids, const QvAtom* atom) {
 
 bool NeighboursDiffer(const QvAtom& atom, const std::vector<int>& gids) {
   std::vector<int> ranks;
-  for (const QvBond* bond : atom.GetBondList()) ranks.push_back(GidOf(gids, bond->GetNbrAtom(&atom)));
+  for (const QvBond* bond : atom.GetBondList())
+    ranks.push_back(GidOf(gids, bond->GetNbrAtom(&atom)));
   std::sort(ranks.begin(), ranks.end());
   return std::adjacent_find(ranks.begin(), ranks.end()) == ranks.end();
 }
 
-bool AtOrigin(const QvVector& p) { return p.x() == 0.0 && p.y() == 0.0 && p.z() == 0.0; }
+bool AtOrigin(const QvVector& p) {
+  return p.x() == 0.0 && p.y() == 0.0 && p.z() == 0.0;
+}
 
 // The volume proper: neighbours by rank, highest first (ties in bond
 // order); a neighbour at the origin has no known position and is left out,
@@ -42,17 +47,19 @@ bool AtOrigin(const QvVector& p) { return p.x() == 0.0 && p.y() == 0.0 && p.z() 
 double RankedVolume(QvAtom* centre, const std::vector<int>& gids) {
   std::vector<QvAtom*> nbrs;
   for (const QvBond* bond : centre->GetBondList()) nbrs.push_back(bond->GetNbrAtom(centre));
-  std::stable_sort(nbrs.begin(), nbrs.end(),
-                   [&](const QvAtom* a, const QvAtom* b) { return GidOf(gids, a) > GidOf(gids, b); });
+  std::stable_sort(nbrs.begin(), nbrs.end(), [&](const QvAtom* a, const QvAtom* b) {
+    return GidOf(gids, a) > GidOf(gids, b);
+  });
   std::vector<QvVector> points;
   int atOrigin = 0;
   for (const QvAtom* nbr : nbrs) {
     const QvVector p = nbr->GetXYZ();
     if (AtOrigin(p)) {
       if (++atOrigin > 1)
-        gErrorLog.Throw("CalcSignedVolume",
-                        "More than 2 neighbours have 0 co-ords when attempting 3D chiral calculation",
-                        qvWarning);
+        gErrorLog.Throw(
+            "CalcSignedVolume",
+            "More than 2 neighbours have 0 co-ords when attempting 3D chiral calculation",
+            qvWarning);
       continue;
     }
     points.push_back(p);
@@ -74,7 +81,8 @@ double CalcSignedVolume(QvAtom* centre, std::vector<int>& gids, bool addZ) {
     gErrorLog.Throw("CalcSignedVolume",
                     "Molecular name: " + mol->GetName() + "\n" +
                         "Cannot calculate a signed volume for " + centre->GetType() + "\n" +
-                        "with a heavy atom valence of " + std::to_string(centre->GetHvyVal()) + "\n",
+                        "with a heavy atom valence of " + std::to_string(centre->GetHvyVal()) +
+                        "\n",
                     qvWarning);
     return 0.0;
   }
@@ -83,7 +91,9 @@ double CalcSignedVolume(QvAtom* centre, std::vector<int>& gids, bool addZ) {
   std::vector<std::pair<QvAtom*, double>> lifted;
   if (addZ && !mol->Has3D()) {
     for (const QvBond* bond : centre->GetBondList()) {
-      const double dz = bond->HasFlag(QV_BOND_WEDGE) ? 1.0 : bond->HasFlag(QV_BOND_HASH) ? -1.0 : 0.0;
+      const double dz = bond->HasFlag(QV_BOND_WEDGE)  ? 1.0
+                        : bond->HasFlag(QV_BOND_HASH) ? -1.0
+                                                      : 0.0;
       if (dz == 0.0) continue;
       QvAtom* nbr = bond->GetNbrAtom(centre);
       lifted.emplace_back(nbr, nbr->GetZ());
@@ -139,7 +149,8 @@ unsigned int GetParity4Ref(std::vector<int> refs) {
 
 bool CorrectChirality(QvAtom* atom, atomreftype from, atomreftype to) {
   if (!atom || !atom->HasFlag(QV_ATOM_CLOCKWISE | QV_ATOM_ANTICLOCKWISE)) return false;
-  const auto* data = dynamic_cast<const QvChiralData*>(atom->GetData(QvGenericDataType::ChiralData));
+  const auto* data =
+      dynamic_cast<const QvChiralData*>(atom->GetData(QvGenericDataType::ChiralData));
   if (!data || data->GetSize(qvRefList1) != 4) return false;
   const std::vector<int> refsFrom = data->GetAtom4Refs(from);
   const std::vector<int> refsTo = data->GetAtom4Refs(to);

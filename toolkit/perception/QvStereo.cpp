@@ -10,11 +10,14 @@
 
 namespace {
 
-bool IsStereoEnd(QvAtom* atom) { return atom->GetHvyVal() > 1 && atom->GetHyb() == 2; }
+bool IsStereoEnd(QvAtom* atom) {
+  return atom->GetHvyVal() > 1 && atom->GetHyb() == 2;
+}
 
 // The heavy neighbour of `end` (other than `partner`) with the highest GID;
 // null when there is none or when two share the highest GID.
-QvAtom* UniqueTopSubstituent(const QvAtom* end, const QvAtom* partner, const std::vector<int>& gids) {
+QvAtom* UniqueTopSubstituent(const QvAtom* end, const QvAtom* partner,
+                             const std::vector<int>& gids) {
   QvAtom* best = nullptr;
   int bestGid = 0;
   for (const QvBond* bond : end->GetBondList()) {
