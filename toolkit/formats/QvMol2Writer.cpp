@@ -1,0 +1,149 @@
+// Sybyl Mol2 writer: molecule, atom, bond and substructure sections, with the
+// comment text a reader kept written back in its places.
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "core/QvAtom.h"
+#include "core/QvBond.h"
+#include "core/QvError.h"
+#include "core/QvMol.h"
+#include "core/QvResidue.h"
+#include "data/QvData.h"
+#include "formats/QvMol2Format.h"
+#include "formats/QvRecordText.h"
+
+namespace {
+
+// The text a type table gives for `type`; the type itself when the table
+// has no row for it, so a line never loses a field.
+std::string TranslatedType(QvTypeTable& table, const std::string& type) {
+  std::string out;
+  if (table.Translate(type, out) && !out.empty()) return out;
+  return type;
+}
+
+// Sybyl bond type of a bond: its internal type translated; a bond whose
+// type has no translation is written by its order.
+std::string SybylBondType(QvBond& bond) {
+  std::string out;
+  if (gBondTypeTable.Translate(bond.GetType(), out) && !out.empty()) return out;
+  switch (bond.GetBO()) {
+    case 1:
+      return "1";
+    case 2:
+      return "2";
+    case 3:
+      return "3";
+    case 5:
+      return "ar";
+    default:
+      return "un";
+  }
+}
+
+const std::string* SubstType(const QvAtom& atom) {
+  return GetPairValue(atom, "SUBST_TYPE");
+}
+
+std::string ResidueLabel(const QvResidue& r) {
+  return r.GetResName() + std::to_string(r.GetResNum());
+}
+
+void WriteAtoms(QvMol& mol, std::ostream& out) {
+  gAtomTypeTable.SetFromType("INT");
+  gAtomTypeTable.SetToType("SYB");
+  out << "@<TRIPOS>ATOM\n";
+  std::map<int, int> written;  // atoms of each element named so far
+  int pos = 0;
+  for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
+    std::string name, substName;
+    int substId = 0;
+    if (const QvResidue* r = atom->GetResidue()) {
+      name = r->GetResAtomName(atom);
+      substId = r->GetResNum();
+      substName = ResidueLabel(*r);
+    } else {
+      name = atom->GetSymbol() + std::to_string(++written[atom->GetAtomicNum()]);
+      substId = atom->GetPart();
+      const std::string* subst = SubstType(*atom);
+      substName = subst ? *subst : "SUB1";
+    }
+    const std::string type = TranslatedType(gAtomTypeTable, atom->GetType());
+    out << FormatText("%7d %-6s  %10.4f%10.4f%10.4f %-5s %5d %-8s%10.4f\n", atom->GetIdx(),
+                      name.c_str(), atom->GetX(), atom->GetY(), atom->GetZ(), type.c_str(), substId,
+                      substName.c_str(), atom->GetPartialCharge());
+  }
+}
+
+void WriteBonds(QvMol& mol, std::ostream& out) {
+  gBondTypeTable.SetFromType("INT");
+  gBondTypeTable.SetToType("SYB");
+  out << "@<TRIPOS>BOND\n";
+  int pos = 0;
+  for (QvBond* bond = mol.BeginBond(pos); bond; bond = mol.NextBond(pos)) {
+    out << FormatText("%6d%5d%5d %-2s\n", bond->GetIdx(), bond->GetBeginAtomIdx(),
+                      bond->GetEndAtomIdx(), SybylBondType(*bond).c_str());
+  }
+}
+
+// One line per substructure, at its first (root) atom: residues by name and
+// number, every atom without a residue in one group "SUB".
+void WriteSubstructures(QvMol& mol, std::ostream& out) {
+  out << "@<TRIPOS>SUBSTRUCTURE\n";
+  std::set<std::string> seen;
+  int count = 0;
+  int pos = 0;
+  for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
+    const QvResidue* r = atom->GetResidue();
+    const std::string name = r ? ResidueLabel(*r) : "SUB";
+    if (!seen.insert(name).second) continue;
+    std::string type = "RESIDUE";
+    if (!r) {
+      const std::string* subst = SubstType(*atom);
+      type = subst ? *subst : "GROUP";
+    }
+    out << FormatText("%6d %-8s%5d %-6s\n", ++count, name.c_str(), atom->GetIdx(), type.c_str());
+  }
+}
+
+}  // namespace
+
+bool QvMol2Format::WriteMolecule(QvMol& mol, std::ostream& out) {
+  if (mol.IsEmpty()) {
+    gErrorLog.Throw("WriteMolecule", "Molecule is empty.", qvWarning);
+    return false;
+  }
+  const bool keep = HasOption(MOL2_KEEP_COMMENT);
+  auto kept = [&](const char* key) { return keep ? GetPairValue(mol, key) : nullptr; };
+
+  if (const std::string* pre = kept("#MOL2PRECOMMENT")) out << *pre;
+  out << "@<TRIPOS>MOLECULE\n";
+  if (mol.GetName().empty()) {
+    gErrorLog.Throw("WriteMolecule", "NULL molecular name! **** by default.", qvWarning);
+    out << "****\n";
+  } else {
+    out << mol.GetName().substr(0, QV_NAME_WIDTH) << '\n';
+  }
+  const int bonds = mol.GetNumBond();
+  out << FormatText("%5d %5d %5d %5d %5d\n", mol.GetNumAtom(), bonds, mol.GetNumSubs(), 0, 0);
+  if (const std::string* head = kept("#MOL2HEADCOMMENT"))
+    out << *head;
+  else
+    out << "SMALL\nUSER_CHARGES\n\n\n";
+
+  WriteAtoms(mol, out);
+  if (bonds > 0) WriteBonds(mol, out);
+
+  // The kept trailing text already ends the molecule; a blank line after
+  // it would come back as one more comment line on every round trip.
+  if (const std::string* post = kept("#MOL2POSTCOMMENT")) {
+    out << *post;
+  } else {
+    WriteSubstructures(mol, out);
+    out << '\n';
+  }
+  out.flush();
+  return true;
+}
