@@ -409,7 +409,8 @@ TEST(MDLWrite, EmptyNamelessAndOversizedCoordinates) {
   EXPECT_FALSE(theQvMDLFormat.WriteMolecule(mol, far));
   EXPECT_EQ(far.str(), "");
   EXPECT_EQ(log.str(),
-            WarningBlock("WriteMolecule", "A coordinate of  does not fit the MDL atom block."));
+            WarningBlock("WriteMolecule", "Atom 1: x coordinate 100000.0000 of  does not fit the "
+                                          "MDL atom block; the molecule is not written."));
 }
 
 }  // namespace

@@ -478,3 +478,45 @@ TEST(Mol2Write, EmptyAndNamelessMolecules) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mol2Write, WideValuesKeepTheirOwnFieldAndReadBack) {
+  // Values that fill their 10 columns (-9999.9999) or need more would fuse
+  // with the field before them: each gets a blank and a warning naming the
+  // atom; the molecule reads back.
+  QvMol mol;
+  mol.SetName("wide");
+  const double xyz[2][3] = {{1.0, -10000000.0, 2.5}, {123456.5, 0.0, -9999.9999}};
+  for (int i = 0; i < 2; ++i) {
+    QvAtom* a = mol.NewAtom();
+    a->SetAtomicNum(6);
+    a->SetXYZ(xyz[i][0], xyz[i][1], xyz[i][2]);
+  }
+  mol.GetAtom(2)->SetPartialCharge(-123456.25);
+  mol.AddBond(1, 2, 1);
+  std::ostringstream out;
+  qvtest::LogCapture capture;
+  ASSERT_TRUE(theQvMol2Format.WriteMolecule(mol, out));
+  const std::string log = capture.str();
+  const char* warned[] = {"Atom 1: y -10000000.0000 leaves no blank in its 10 columns",
+                          "Atom 2: x 123456.5000 leaves", "Atom 2: z -9999.9999 leaves",
+                          "Atom 2: charge -123456.2500 leaves"};
+  for (const char* w : warned) EXPECT_NE(log.find(w), std::string::npos) << w;
+  EXPECT_EQ(log.find("Atom 1: z"), std::string::npos);  // 2.5000 leaves blanks
+
+  QvMol copy;
+  std::istringstream in(out.str());
+  const Read r = ReadOne(copy, in);
+  ASSERT_TRUE(r.ok) << r.log;
+  ASSERT_EQ(copy.GetNumAtom(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(copy.GetAtom(i + 1)->GetX(), xyz[i][0], 1e-4);
+    EXPECT_NEAR(copy.GetAtom(i + 1)->GetY(), xyz[i][1], 1e-4);
+    EXPECT_NEAR(copy.GetAtom(i + 1)->GetZ(), xyz[i][2], 1e-4);
+  }
+  EXPECT_DOUBLE_EQ(copy.GetAtom(2)->GetPartialCharge(), -123456.25);
+  EXPECT_EQ(copy.BondCount(), 1);
+}
+
+}  // namespace

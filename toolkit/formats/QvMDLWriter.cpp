@@ -63,11 +63,19 @@ bool FitsColumns(double v) {
   return std::isfinite(v) && v > -9999.99995 && v < 99999.99995;
 }
 
-bool CoordinatesFit(QvMol& mol) {
+// Empty when every coordinate fits; otherwise names the first atom and
+// coordinate that does not.
+std::string CoordinateMisfit(QvMol& mol) {
   int pos = 0;
-  for (QvAtom* a = mol.BeginAtom(pos); a; a = mol.NextAtom(pos))
-    if (!FitsColumns(a->GetX()) || !FitsColumns(a->GetY()) || !FitsColumns(a->GetZ())) return false;
-  return true;
+  for (QvAtom* a = mol.BeginAtom(pos); a; a = mol.NextAtom(pos)) {
+    const double xyz[3] = {a->GetX(), a->GetY(), a->GetZ()};
+    for (int i = 0; i < 3; ++i) {
+      if (FitsColumns(xyz[i])) continue;
+      return "Atom " + std::to_string(a->GetIdx()) + ": " + "xyz"[i] + " coordinate " +
+             FormatText("%.4f", xyz[i]);
+    }
+  }
+  return std::string();
 }
 
 // MDL bond type: the internal type translated; with Kekule bonds asked for,
@@ -160,9 +168,11 @@ bool QvMDLFormat::WriteMolecule(QvMol& mol, std::ostream& out) {
   }
   // Checked before anything is written: a wider number would shift every
   // later column of its line.
-  if (!CoordinatesFit(mol)) {
+  const std::string misfit = CoordinateMisfit(mol);
+  if (!misfit.empty()) {
     gErrorLog.Throw("WriteMolecule",
-                    "A coordinate of " + mol.GetName() + " does not fit the MDL atom block.",
+                    misfit + " of " + mol.GetName() +
+                        " does not fit the MDL atom block; the molecule is not written.",
                     qvWarning);
     return false;
   }

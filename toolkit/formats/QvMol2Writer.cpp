@@ -51,6 +51,27 @@ std::string ResidueLabel(const QvResidue& r) {
   return r.GetResName() + std::to_string(r.GetResNum());
 }
 
+// A text field of the atom line; blanks inside or an empty text would split
+// or drop a field when the line is read back, so they give way.
+std::string Token(std::string text, const std::string& fallback) {
+  for (char& c : text)
+    if (c == ' ' || c == '\t') c = '_';
+  return text.empty() ? fallback : text;
+}
+
+// "%10.4f"; a value that fills its 10 columns (or needs more) would fuse
+// with the field before it, so it gets a blank of its own, with a warning
+// naming the atom.
+std::string Column(double value, const QvAtom& atom, const char* what) {
+  const std::string text = FormatText("%10.4f", value);
+  if (text[0] == ' ') return text;
+  gErrorLog.Throw("WriteMolecule",
+                  "Atom " + std::to_string(atom.GetIdx()) + ": " + what + " " + text +
+                      " leaves no blank in its 10 columns; written after one",
+                  qvWarning);
+  return " " + text;
+}
+
 void WriteAtoms(QvMol& mol, std::ostream& out) {
   gAtomTypeTable.SetFromType("INT");
   gAtomTypeTable.SetToType("SYB");
@@ -70,10 +91,14 @@ void WriteAtoms(QvMol& mol, std::ostream& out) {
       const std::string* subst = SubstType(*atom);
       substName = subst ? *subst : "SUB1";
     }
-    const std::string type = TranslatedType(gAtomTypeTable, atom->GetType());
-    out << FormatText("%7d %-6s  %10.4f%10.4f%10.4f %-5s %5d %-8s%10.4f\n", atom->GetIdx(),
-                      name.c_str(), atom->GetX(), atom->GetY(), atom->GetZ(), type.c_str(), substId,
-                      substName.c_str(), atom->GetPartialCharge());
+    const std::string type = Token(TranslatedType(gAtomTypeTable, atom->GetType()), "Du");
+    name = Token(name, "X" + std::to_string(atom->GetIdx()));
+    substName = Token(substName, "SUB1");
+    out << FormatText("%7d %-6s  ", atom->GetIdx(), name.c_str()) +
+               Column(atom->GetX(), *atom, "x") + Column(atom->GetY(), *atom, "y") +
+               Column(atom->GetZ(), *atom, "z") +
+               FormatText(" %-5s %5d %-8s", type.c_str(), substId, substName.c_str()) +
+               Column(atom->GetPartialCharge(), *atom, "charge") + "\n";
   }
 }
 
