@@ -110,6 +110,7 @@ void score_plain(ProbeGrid& grid, QvMol& mol, const PmfTable& table, bool protei
 ScoreMode score_mode(const std::string& mode) {
   if (mode == "apo") return ScoreMode::kApo;
   if (mode == "holo") return ScoreMode::kHolo;
+  if (mode == "both") return ScoreMode::kBoth;
   return ScoreMode::kNone;
 }
 
@@ -209,6 +210,13 @@ void score_points_fast(ProbeGrid& grid, ScoringAtoms& atoms, const PmfTable& tab
 void score_grid(ProbeGrid& grid, ScoreMode mode, QvMol& protein, QvMol& ligand,
                 const PmfTable& proteinTable, const PmfTable& ligandTable, Engine engine) {
   if (mode == ScoreMode::kNone) return;
+  if (mode == ScoreMode::kBoth) {
+    // Each term is summed over its molecule and then added to the point, as
+    // in the single modes.
+    score_grid(grid, ScoreMode::kApo, protein, ligand, proteinTable, ligandTable, engine);
+    score_grid(grid, ScoreMode::kHolo, protein, ligand, proteinTable, ligandTable, engine);
+    return;
+  }
   const bool apo = mode == ScoreMode::kApo;
   QvMol& mol = apo ? protein : ligand;
   const PmfTable& table = apo ? proteinTable : ligandTable;

@@ -15,10 +15,13 @@
 class QvMol;
 class QvAtom;
 
-enum class ScoreMode { kNone, kApo, kHolo };
+// kBoth, the word "both": the protein term plus the ligand term, with the
+// candidates too close to the ligand dropped (see drop_near_points).
+enum class ScoreMode { kNone, kApo, kHolo, kBoth };
 enum class Engine { kFast, kPlain };
 
-// "apo" and "holo" exactly (case-sensitive); any other text scores nothing.
+// "apo", "holo" and "both" exactly (case-sensitive); any other text scores
+// nothing.
 ScoreMode score_mode(const std::string& mode);
 
 // The heavy atoms of one molecule as the fast scorer reads them: positions
@@ -53,7 +56,8 @@ class ScoringAtoms {
 // by atom over the lattice points within dmax of each.
 void score_points_fast(ProbeGrid& grid, ScoringAtoms& atoms, const PmfTable& table);
 
-// score[p] += the mode's PMF for every point (nothing in mode kNone).
+// score[p] += the mode's PMF for every point (nothing in mode kNone); in mode
+// kBoth the protein's PMF is added first, then the ligand's.
 void score_grid(ProbeGrid& grid, ScoreMode mode, QvMol& protein, QvMol& ligand,
                 const PmfTable& proteinTable, const PmfTable& ligandTable, Engine engine);
 

@@ -96,6 +96,22 @@ std::vector<int> select_candidates(const ProbeGrid& grid, double cutoff) {
   return candidates;
 }
 
+std::vector<int> drop_near_points(const ProbeGrid& grid, const std::vector<int>& candidates,
+                                  const std::vector<double>& x, const std::vector<double>& y,
+                                  const std::vector<double>& z, double minDistance) {
+  std::vector<int> kept;
+  const double limit2 = minDistance * minDistance;
+  for (int p : candidates) {
+    bool near = false;
+    for (std::size_t a = 0; a < x.size() && !near; ++a) {
+      const double dx = grid.gx[p] - x[a], dy = grid.gy[p] - y[a], dz = grid.gz[p] - z[a];
+      near = dx * dx + dy * dy + dz * dz < limit2;
+    }
+    if (!near) kept.push_back(p);
+  }
+  return kept;
+}
+
 void write_grid_text(std::ostream& out, const ProbeGrid& grid) {
   // Point coordinates are copies of the axis coordinates, so each axis value
   // is formatted once, with the two blanks that precede it.

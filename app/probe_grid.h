@@ -56,6 +56,13 @@ void fill_grid_points(ProbeGrid& grid);
 // Grid points whose score is strictly below cutoff, in point order.
 std::vector<int> select_candidates(const ProbeGrid& grid, double cutoff);
 
+// The candidates (in their order) at least minDistance from every point of
+// (x, y, z): a site closer to a ligand heavy atom than a water can be is no
+// candidate.
+std::vector<int> drop_near_points(const ProbeGrid& grid, const std::vector<int>& candidates,
+                                  const std::vector<double>& x, const std::vector<double>& y,
+                                  const std::vector<double>& z, double minDistance);
+
 // Index ranges along one grid axis (non-increasing coordinates).
 class AxisRange {
  public:

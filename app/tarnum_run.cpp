@@ -50,9 +50,12 @@ int unwritable(const char* name) {
 
 void read_table(const char* name, PmfTable& table, bool scoresWithIt, const std::string& mode) {
   if (read_pmf_file(name, table) || !scoresWithIt) return;
+  const std::string consequence = score_mode(mode) == ScoreMode::kBoth
+                                      ? " leaves out the term of this table without it."
+                                      : " scores every grid point 0 without it.";
   gErrorLog.Throw("read_run_tables",
                   std::string("Cannot read the parameter file '") + name + "': mode " + mode +
-                      " scores every grid point 0 without it.",
+                      consequence,
                   qvWarning);
 }
 
@@ -98,19 +101,30 @@ bool check_settings(const TarnuSettings& settings) {
 
 void read_run_tables(const std::string& mode, RunTables& tables) {
   const ScoreMode m = score_mode(mode);
-  read_table(kProteinTable, tables.protein, m == ScoreMode::kApo, mode);
+  const bool both = m == ScoreMode::kBoth;
+  read_table(kProteinTable, tables.protein, m == ScoreMode::kApo || both, mode);
   read_table(kWaterTable, tables.water, false, mode);
-  if (m == ScoreMode::kHolo) read_table(kLigandTable, tables.ligand, true, mode);
+  if (m == ScoreMode::kHolo || both) read_table(kLigandTable, tables.ligand, true, mode);
 }
 
-bool build_ligand_grid(QvMol& ligand, double D, ProbeGrid& grid) {
-  std::vector<double> x, y, z;
+namespace {
+
+// The ligand's heavy-atom coordinates in atom order.
+void heavy_coordinates(QvMol& ligand, std::vector<double>& x, std::vector<double>& y,
+                       std::vector<double>& z) {
   for_each_atom(ligand, [&](QvAtom& atom) {
     if (atom.IsHydrogen()) return;
     x.push_back(atom.GetX());
     y.push_back(atom.GetY());
     z.push_back(atom.GetZ());
   });
+}
+
+}  // namespace
+
+bool build_ligand_grid(QvMol& ligand, double D, ProbeGrid& grid) {
+  std::vector<double> x, y, z;
+  heavy_coordinates(ligand, x, y, z);
   double points = 0.0;
   switch (build_probe_grid(x, y, z, D, grid, &points)) {
     case GridStatus::kOk:
@@ -137,6 +151,13 @@ bool build_ligand_grid(QvMol& ligand, double D, ProbeGrid& grid) {
   return false;
 }
 
+std::vector<int> drop_near_ligand(const ProbeGrid& grid, const std::vector<int>& candidates,
+                                  QvMol& ligand) {
+  std::vector<double> x, y, z;
+  heavy_coordinates(ligand, x, y, z);
+  return drop_near_points(grid, candidates, x, y, z, kLigandExclusion);
+}
+
 int predict_sites(const TarnuSettings& settings, QvMol& ligand, QvMol& protein,
                   const RunTables& tables, ProbeGrid& grid, Engine engine) {
   const ScoreMode mode = score_mode(settings.mode);
@@ -146,7 +167,8 @@ int predict_sites(const TarnuSettings& settings, QvMol& ligand, QvMol& protein,
   score_grid(grid, mode, protein, ligand, tables.protein, tables.ligand, engine);
   if (mode == ScoreMode::kApo) write_grid_text(gridText, grid);
   if (!close_output(gridText)) return unwritable(kGridFile);
-  const std::vector<int> candidates = select_candidates(grid, settings.cutoff);
+  std::vector<int> candidates = select_candidates(grid, settings.cutoff);
+  if (mode == ScoreMode::kBoth) candidates = drop_near_ligand(grid, candidates, ligand);
 
   std::ofstream sites, log;
   if (!open_output(sites, kSitesFile)) return unwritable(kSitesFile);

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "grid_scoring.h"
 #include "probe_grid.h"
@@ -50,6 +51,14 @@ void read_run_tables(const std::string& mode, RunTables& tables);
 // it). Returns false after a fatal report when the ligand has no heavy atom
 // or the grid is undefined or too large.
 bool build_ligand_grid(QvMol& ligand, double D, ProbeGrid& grid);
+
+// In mode "both", candidates nearer than this to a ligand heavy atom are
+// dropped before clustering (A): no crystal water sits that close.
+constexpr double kLigandExclusion = 2.2;
+
+// The candidates at least kLigandExclusion from every ligand heavy atom.
+std::vector<int> drop_near_ligand(const ProbeGrid& grid, const std::vector<int>& candidates,
+                                  QvMol& ligand);
 
 // Scores the grid, writes "grid.txt" (lines in mode "apo" only), clusters
 // the candidates and writes "tarnu.pdb" and "tarnu.log", all in the working

@@ -65,7 +65,8 @@ void MakeCase(std::mt19937& rng, Case& c) {
   }
   MarkTyped(c.ligand);
 
-  c.settings.mode = unit(rng) < 0.75 ? "apo" : "holo";
+  const double modeDraw = unit(rng);
+  c.settings.mode = modeDraw < 0.6 ? "apo" : (modeDraw < 0.85 ? "holo" : "both");
   c.settings.D = Pick(rng, {1.0, 1.5, 2.0, uniform(0.5, 2.5)});
 
   for (PmfTable* t : {&c.tables.protein, &c.tables.ligand}) {

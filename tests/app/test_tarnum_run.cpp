@@ -179,7 +179,11 @@ TEST(ReadRunTables, WarnsOnlyForTheTableTheModeScoresWith) {
     const char* mode;
     const char* warned;  // table named in the warning, or null
     bool ligandRead;
-  } cases[] = {{"apo", "PARA_PRO.TXT", false}, {"holo", nullptr, true}, {"APO", nullptr, false}};
+    const char* consequence;
+  } cases[] = {{"apo", "PARA_PRO.TXT", false, " scores every grid point 0 without it."},
+               {"holo", nullptr, true, ""},
+               {"APO", nullptr, false, ""},
+               {"both", "PARA_PRO.TXT", true, " leaves out the term of this table without it."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     qvtest::LogCapture log;
@@ -189,7 +193,7 @@ TEST(ReadRunTables, WarnsOnlyForTheTableTheModeScoresWith) {
       EXPECT_EQ(log.str(), qvtest::WarningBlock("read_run_tables",
                                                 std::string("Cannot read the parameter file '") +
                                                     c.warned + "': mode " + c.mode +
-                                                    " scores every grid point 0 without it."));
+                                                    c.consequence));
     else
       EXPECT_EQ(log.str(), "");
     EXPECT_EQ(tables.ligand.values.size(), c.ligandRead ? 1u : 0u);
@@ -344,6 +348,10 @@ TEST(ScoreGrid, EachPointHoldsTheTermOfTheModesMoleculeAndTable) {
   const Term ligandWithProteinTable = [&](double x, double y, double z) {
     return pmf_lig(site.ligand, x, y, z, pro.values, pro.dmin, pro.dmax);
   };
+  // Mode "both": the protein's sum, then the ligand's sum added to it.
+  const Term bothTerms = [&](double x, double y, double z) {
+    return proteinTerm(x, y, z) + ligandTerm(x, y, z);
+  };
   struct Case {
     ScoreMode mode;
     const char* name;
@@ -352,6 +360,7 @@ TEST(ScoreGrid, EachPointHoldsTheTermOfTheModesMoleculeAndTable) {
   } cases[] = {
       {ScoreMode::kApo, "apo", proteinTerm, {&ligandTerm, &proteinWithLigandTable}},
       {ScoreMode::kHolo, "holo", ligandTerm, {&proteinTerm, &ligandWithProteinTable}},
+      {ScoreMode::kBoth, "both", bothTerms, {&proteinTerm, &ligandTerm}},
   };
   for (const auto& c : cases) {
     for (Engine engine : {Engine::kFast, Engine::kPlain}) {
@@ -395,6 +404,47 @@ TEST(PredictSites, HoloLeavesGridTextEmptyAndOtherModesScoreZero) {
     EXPECT_EQ(allZero, c.allCandidates);
     EXPECT_EQ(select_candidates(grid, 5.0).size() == grid.size(), c.allCandidates);
   }
+}
+
+TEST(PredictSites, BothDropsCandidatesNearTheLigand) {
+  // Every point scores below the cutoff; in mode "both" those nearer than
+  // 2.2 A to a ligand heavy atom are no candidates, and no centre ends there.
+  ScopedWorkDir dir;
+  SmallSite site;
+  site.settings.mode = "both";
+  site.settings.cutoff = 1e9;
+  site.settings.radius = 0.5;
+  site.settings.N = 1.0;
+  ProbeGrid grid;
+  ASSERT_TRUE(build_ligand_grid(site.ligand, site.settings.D, grid));
+  ASSERT_EQ(predict_sites(site.settings, site.ligand, site.protein, site.tables, grid,
+                          Engine::kFast),
+            0);
+  EXPECT_EQ(ReadFile("grid.txt"), "");  // grid lines are written in mode "apo" only
+  std::vector<double> x, y, z;
+  for (int i = 1; i <= site.ligand.GetNumAtom(); ++i) {
+    QvAtom* a = site.ligand.GetAtom(i);
+    if (a->IsHydrogen()) continue;
+    x.push_back(a->GetX()), y.push_back(a->GetY()), z.push_back(a->GetZ());
+  }
+  const auto nearest = [&](double px, double py, double pz) {
+    double best = 1e300;
+    for (std::size_t a = 0; a < x.size(); ++a)
+      best = std::min(best, std::sqrt((px - x[a]) * (px - x[a]) + (py - y[a]) * (py - y[a]) +
+                                      (pz - z[a]) * (pz - z[a])));
+    return best;
+  };
+  const std::vector<int> all = select_candidates(grid, site.settings.cutoff);
+  const std::vector<int> kept = drop_near_ligand(grid, all, site.ligand);
+  std::size_t near = 0;
+  for (int p : all) near += nearest(grid.gx[p], grid.gy[p], grid.gz[p]) < 2.2;
+  EXPECT_GT(near, 0u);
+  EXPECT_EQ(kept.size(), all.size() - near);
+  for (int p : kept) EXPECT_GE(nearest(grid.gx[p], grid.gy[p], grid.gz[p]), 2.2);
+  // A point exactly 2.2 A from the only atom stays; one a hair closer goes.
+  ProbeGrid line;
+  line.gx = {2.2, 2.1999999}, line.gy = {0, 0}, line.gz = {0, 0};
+  EXPECT_EQ(drop_near_points(line, {0, 1}, {0.0}, {0.0}, {0.0}, 2.2), std::vector<int>{0});
 }
 
 TEST(PredictSites, NoCandidatesWritesTheRemarkAlone) {
