@@ -20,26 +20,9 @@ import time
 
 from rdkit import Chem, RDLogger
 
+from make_kekule_fixture import line_for_mol
+
 RDLogger.DisableLog("rdApp.*")
-
-
-def line_for(name, mol):
-    kek = Chem.Mol(mol)
-    Chem.Kekulize(kek, clearAromaticFlags=True)
-    atoms = [a.GetSymbol() for a in mol.GetAtoms()]
-    valence = [0] * len(atoms)
-    kek_bonds, arom_form = [], []
-    for b, kb in zip(mol.GetBonds(), kek.GetBonds()):
-        i, j = b.GetBeginAtomIdx() + 1, b.GetEndAtomIdx() + 1
-        order = int(kb.GetBondTypeAsDouble())
-        valence[i - 1] += order
-        valence[j - 1] += order
-        kek_bonds.append("%d-%d:%d" % (i, j, order))
-        arom_form.append("%d-%d:%d" % (i, j, 5 if b.GetIsAromatic() else order))
-    charges = " ".join("%d:%d" % (a.GetIdx() + 1, a.GetFormalCharge())
-                       for a in mol.GetAtoms() if a.GetFormalCharge())
-    return "|".join([name.replace("|", "_"), " ".join(atoms), " ".join(kek_bonds),
-                     " ".join(arom_form), charges, charges, " ".join(map(str, valence)), "", ""])
 
 
 def molecules(corpus):
@@ -69,7 +52,7 @@ def main():
     mols = list(molecules(corpus))
     with open(out, "w") as f:
         for name, mol in mols:
-            f.write(line_for(name, mol) + "\n")
+            f.write(line_for_mol(name.replace("|", "_"), mol) + "\n")
     # The peer: Kekulize on fresh copies of the aromatic molecules.
     copies = [Chem.Mol(m) for _, m in mols]
     start = time.perf_counter()

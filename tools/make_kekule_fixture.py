@@ -100,7 +100,12 @@ def charge_list(charges):
 
 
 def line_for(name, smiles):
-    mol = Chem.AddHs(Chem.MolFromSmiles(smiles))
+    return line_for_mol(name, Chem.AddHs(Chem.MolFromSmiles(smiles)), name in DRAWN_N_OXIDE)
+
+
+def line_for_mol(name, mol, drawn_n_oxide=False):
+    """The fixture line of an RDKit molecule (aromatic flags as perceived);
+    with drawn_n_oxide the N-O bond is drawn as a neutral N=O."""
     atoms = [a.GetSymbol() for a in mol.GetAtoms()]
     arom_atoms = [a.GetIdx() + 1 for a in mol.GetAtoms() if a.GetIsAromatic()]
     arom_bonds = [b.GetIdx() + 1 for b in mol.GetBonds() if b.GetIsAromatic()]
@@ -119,7 +124,7 @@ def line_for(name, smiles):
         valence[j - 1] += order
         kek_bonds.append("%d-%d:%d" % (i, j, order))
         drawn = 5 if b.GetIsAromatic() else order
-        if name in DRAWN_N_OXIDE:
+        if drawn_n_oxide:
             pair = {atoms[i - 1], atoms[j - 1]}
             if pair == {"N", "O"} and not b.GetIsAromatic():
                 drawn = 2

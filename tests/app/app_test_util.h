@@ -60,20 +60,6 @@ inline std::string ReadFile(const std::string& name) {
 
 inline bool FileExists(const std::string& name) { return std::filesystem::exists(name); }
 
-// Captures std::cout for the lifetime of the object.
-class CoutCapture {
- public:
-  CoutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
-  ~CoutCapture() { std::cout.rdbuf(saved_); }
-  CoutCapture(const CoutCapture&) = delete;
-  CoutCapture& operator=(const CoutCapture&) = delete;
-  std::string str() const { return buffer_.str(); }
-
- private:
-  std::ostringstream buffer_;
-  std::streambuf* saved_;
-};
-
 // Appends an atom with element, position and name; into `residue` when given.
 inline QvAtom* AddAtom(QvMol& mol, int atomicNum, double x, double y, double z,
                        const std::string& name = "", QvResidue* residue = nullptr) {

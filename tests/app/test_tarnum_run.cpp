@@ -20,7 +20,7 @@
 using tarnutest::AddAtom;
 using tarnutest::AddResidue;
 using tarnutest::AddTypedAtom;
-using tarnutest::CoutCapture;
+using qvtest::CoutCapture;
 using tarnutest::FileExists;
 using tarnutest::MarkTyped;
 using tarnutest::ReadFile;

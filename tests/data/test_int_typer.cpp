@@ -9,6 +9,7 @@
 #include "DataDirFixture.h"
 #include "core/QvMol.h"
 #include "data/QvData.h"
+#include "support/FixtureText.h"
 #include "support/LogCapture.h"
 #include "support/MolBuilder.h"
 
@@ -84,13 +85,7 @@ void SetCharges(QvMol& mol, const std::string& text) {
   }
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
+using qvtest::SplitWords;
 
 TEST(IntTyper, FunctionalGroupsAndElementTypes) {
   const GroupCase cases[] = {
@@ -159,9 +154,9 @@ TEST(IntTyper, FunctionalGroupsAndElementTypes) {
     SCOPED_TRACE(c.name);
     auto mol = qvtest::BuildMol(c.atoms, c.bonds);
     SetCharges(*mol, c.charges);
-    const auto types = Words(c.types);
-    const auto charges = Words(c.finalCharges);
-    const auto bonds = Words(c.bondTypes);
+    const auto types = SplitWords(c.types);
+    const auto charges = SplitWords(c.finalCharges);
+    const auto bonds = SplitWords(c.bondTypes);
     ASSERT_EQ(types.size(), static_cast<size_t>(mol->GetNumAtom()));
     ASSERT_EQ(bonds.size(), static_cast<size_t>(mol->BondCount()));
     for (int i = 1; i <= mol->GetNumAtom(); ++i) {

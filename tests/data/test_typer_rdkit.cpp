@@ -18,13 +18,7 @@
 
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
+using qvtest::SplitWords;
 
 // Differences that follow from the toolkit's own design.
 enum class ByDesign { kNone, kAromaticity, kGuanidine };
@@ -53,14 +47,14 @@ TEST(TyperRDKit, CorpusMoleculesGetTheExpectedTypes) {
     ASSERT_EQ(f.size(), 6u);
     SCOPED_TRACE(f[0]);
     auto mol = qvtest::BuildMol(f[1], f[2]);
-    for (const auto& token : Words(f[3])) {
+    for (const auto& token : SplitWords(f[3])) {
       const size_t colon = token.find(':');
       mol->GetAtom(std::stoi(token.substr(0, colon)))
           ->SetFormalCharge(std::stoi(token.substr(colon + 1)));
     }
     std::set<int> aromatic;
-    for (const auto& w : Words(f[5])) aromatic.insert(std::stoi(w));
-    const auto expected = Words(f[4]);
+    for (const auto& w : SplitWords(f[5])) aromatic.insert(std::stoi(w));
+    const auto expected = SplitWords(f[4]);
     ASSERT_EQ(expected.size(), static_cast<size_t>(mol->GetNumAtom()));
     ++molecules;
     for (int i = 1; i <= mol->GetNumAtom(); ++i) {

@@ -16,21 +16,8 @@
 
 namespace {
 
+using qvtest::CoutCapture;
 using qvtest::WarningBlock;
-
-// Captures standard output (the V3000 notices) for the object's lifetime.
-class CoutCapture {
- public:
-  CoutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
-  ~CoutCapture() { std::cout.rdbuf(saved_); }
-  CoutCapture(const CoutCapture&) = delete;
-  CoutCapture& operator=(const CoutCapture&) = delete;
-  std::string str() const { return buffer_.str(); }
-
- private:
-  std::ostringstream buffer_;
-  std::streambuf* saved_;
-};
 
 // An atom line in the V2000 columns.
 std::string AtomLine(double x, double y, double z, const char* symbol, int massDiff = 0,

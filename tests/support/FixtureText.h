@@ -20,6 +20,15 @@ inline std::vector<std::string> SplitFields(const std::string& text, char sep) {
   return out;
 }
 
+// Words of a text separated by white space.
+inline std::vector<std::string> SplitWords(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
 }  // namespace qvtest
 
 #endif

@@ -1,5 +1,6 @@
 // Test helper: captures what the toolkit writes to std::clog (the error log's
-// console stream and the "Ooops" messages) for the lifetime of the object.
+// console stream and the "Ooops" messages) or to std::cout for the lifetime
+// of the object.
 #ifndef QV_TESTS_SUPPORT_LOGCAPTURE_H
 #define QV_TESTS_SUPPORT_LOGCAPTURE_H
 
@@ -9,19 +10,33 @@
 
 namespace qvtest {
 
-class LogCapture {
+// Captures what is written to a stream for the lifetime of the object.
+class StreamCapture {
  public:
-  LogCapture() : saved_(std::clog.rdbuf(buffer_.rdbuf())) {}
-  ~LogCapture() { std::clog.rdbuf(saved_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
+  explicit StreamCapture(std::ostream& stream)
+      : stream_(stream), saved_(stream.rdbuf(buffer_.rdbuf())) {}
+  ~StreamCapture() { stream_.rdbuf(saved_); }
+  StreamCapture(const StreamCapture&) = delete;
+  StreamCapture& operator=(const StreamCapture&) = delete;
 
   std::string str() const { return buffer_.str(); }
   void clear() { buffer_.str(std::string()); }
 
  private:
   std::ostringstream buffer_;
+  std::ostream& stream_;
   std::streambuf* saved_;
+};
+
+class LogCapture : public StreamCapture {
+ public:
+  LogCapture() : StreamCapture(std::clog) {}
+};
+
+// Standard output (the programs' usage text, the readers' notices).
+class CoutCapture : public StreamCapture {
+ public:
+  CoutCapture() : StreamCapture(std::cout) {}
 };
 
 // The error-log block for one report, as the log prints it.
