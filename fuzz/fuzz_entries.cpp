@@ -38,17 +38,21 @@ std::string Text(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// Sends the toolkit's log to nowhere for the length of a call: warnings of
-// malformed input are expected and would only slow the campaign.
+// Sends the toolkit's log and notices to nowhere for the length of a call:
+// warnings of malformed input are expected and would only slow a campaign.
 class QuietLog {
  public:
-  QuietLog() : saved_(std::clog.rdbuf(nullptr)) {}
-  ~QuietLog() { std::clog.rdbuf(saved_); }
+  QuietLog() : log_(std::clog.rdbuf(nullptr)), out_(std::cout.rdbuf(nullptr)) {}
+  ~QuietLog() {
+    std::clog.rdbuf(log_);
+    std::cout.rdbuf(out_);
+  }
   QuietLog(const QuietLog&) = delete;
   QuietLog& operator=(const QuietLog&) = delete;
 
  private:
-  std::streambuf* saved_;
+  std::streambuf* log_;
+  std::streambuf* out_;
 };
 
 void Exercise(QvMol& mol) {
