@@ -21,6 +21,13 @@ using MolPtr = std::shared_ptr<QvMol>;
 // A new empty molecule whose deletion runs under the toolkit lock.
 MolPtr NewMol();
 
+// The bonds of a molecule read without them (XYZ) are perceived on the first
+// question about them, but the aromaticity, ring and hydrogen passes do not
+// ask for them first: they would answer as if the molecule had no bonds.
+// Python asks for the bonds before any answer that depends on them, so the
+// answers never depend on the order of the questions. Under the lock.
+void EnsureBonds(QvMol& mol);
+
 // quorvix.Molecule
 struct PyMol {
   MolPtr mol;

@@ -30,6 +30,8 @@ MolPtr NewMol() {
   });
 }
 
+void EnsureBonds(QvMol& mol) { mol.GetNumBond(); }
+
 int CheckedPosition(long index, int size, const char* what) {
   const long pos = index < 0 ? index + size : index;
   if (pos < 0 || pos >= size) throw py::index_error(std::string(what) + " index out of range");
@@ -110,6 +112,17 @@ auto Getter(Fn fn) {
   return [fn](const View& v) { return Locked([&] { return fn(v, v.Get()); }); };
 }
 
+// A getter whose answer depends on the bonds.
+template <class View, class Fn>
+auto Perceived(Fn fn) {
+  return [fn](const View& v) {
+    return Locked([&] {
+      EnsureBonds(*v.mol);
+      return fn(v, v.Get());
+    });
+  };
+}
+
 // The sequence classes behind mol.atoms, mol.bonds, mol.residues, mol.chains.
 template <class View>
 struct Sequence {
@@ -156,7 +169,7 @@ void BindAtom(py::module_& m) {
       .def_property_readonly("atomic_number", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetAtomicNum(); }))
       .def_property("name", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetName(); }),
                     [](const AtomView& v, const std::string& name) { Locked([&] { v.Get().SetName(name); }); })
-      .def_property("formal_charge", Getter<AtomView>([](const AtomView&, QvAtom& a) { return static_cast<int>(a.GetFormalCharge()); }),
+      .def_property("formal_charge", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return static_cast<int>(a.GetFormalCharge()); }),
                     [](const AtomView& v, int q) { Locked([&] { v.Get().SetFormalCharge(static_cast<short>(q)); }); })
       .def_property_readonly("partial_charge", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetPartialCharge(); }))
       .def_property_readonly("mass", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetMass(); }))
@@ -167,10 +180,10 @@ void BindAtom(py::module_& m) {
             const auto [x, y, z] = ReadPoint(xyz);
             Locked([&] { v.Get().SetXYZ(x, y, z); });
           })
-      .def_property_readonly("hybridization", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetHyb(); }))
-      .def_property_readonly("type", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetType(); }))
-      .def_property_readonly("is_aromatic", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.IsAromatic(); }))
-      .def_property_readonly("in_ring", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.IsInRing(); }))
+      .def_property_readonly("hybridization", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.GetHyb(); }))
+      .def_property_readonly("type", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.GetType(); }))
+      .def_property_readonly("is_aromatic", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.IsAromatic(); }))
+      .def_property_readonly("in_ring", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.IsInRing(); }))
       .def_property_readonly("residue", [](const AtomView& v) -> py::object {
         const int pos = Locked([&] { return PositionIn(v.mol->GetResidueList(), v.Get().GetResidue()); });
         return pos < 0 ? py::none() : py::cast(ResidueView{v.mol, pos});
@@ -184,8 +197,8 @@ void BindAtom(py::module_& m) {
       })
       .def_property_readonly("neighbors", [](const AtomView& v) {
         return Locked([&] {
+          EnsureBonds(*v.mol);
           QvAtom& a = v.Get();
-          v.mol->GetNumBond();  // bonds of a molecule read without them are perceived first
           std::vector<QvAtom*> nbrs;
           for (QvBond* b : a.GetBondList()) nbrs.push_back(b->GetNbrAtom(&a));
           return AtomViews(v.mol, nbrs);
@@ -202,9 +215,9 @@ void BindBond(py::module_& m) {
   cls.def_property_readonly("begin", Getter<BondView>([](const BondView& v, QvBond& b) { return AtomView{v.mol, b.GetBeginAtomIdx() - 1}; }))
       .def_property_readonly("end", Getter<BondView>([](const BondView& v, QvBond& b) { return AtomView{v.mol, b.GetEndAtomIdx() - 1}; }))
       .def_property_readonly("order", Getter<BondView>([](const BondView&, QvBond& b) { return b.GetBO(); }))
-      .def_property_readonly("type", Getter<BondView>([](const BondView&, QvBond& b) { return b.GetType(); }))
-      .def_property_readonly("is_aromatic", Getter<BondView>([](const BondView&, QvBond& b) { return b.IsAromatic(); }))
-      .def_property_readonly("in_ring", Getter<BondView>([](const BondView&, QvBond& b) { return b.IsInRing(); }))
+      .def_property_readonly("type", Perceived<BondView>([](const BondView&, QvBond& b) { return b.GetType(); }))
+      .def_property_readonly("is_aromatic", Perceived<BondView>([](const BondView&, QvBond& b) { return b.IsAromatic(); }))
+      .def_property_readonly("in_ring", Perceived<BondView>([](const BondView&, QvBond& b) { return b.IsInRing(); }))
       .def_property_readonly("length", Getter<BondView>([](const BondView&, QvBond& b) { return b.GetLength(); }))
       .def("__repr__", [](const BondView& v) {
         return Locked([&] {
@@ -272,7 +285,8 @@ void SetCoordinates(QvMol& mol, const py::array_t<double, py::array::c_style | p
 }
 
 AtomView AddAtom(const PyMol& m, const std::string& element,
-                 const py::array_t<double, py::array::c_style | py::array::forcecast>& xyz, int charge) {
+                 const py::array_t<double, py::array::c_style | py::array::forcecast>& xyz, int charge,
+                 int isotope) {
   const auto [x, y, z] = ReadPoint(xyz);
   return Locked([&] {
     const int z_ = gElementalTable.GetAtomicNum(element.c_str(), nullptr);
@@ -281,6 +295,7 @@ AtomView AddAtom(const PyMol& m, const std::string& element,
     QvAtom* a = m.mol->NewAtom();
     a->SetAtomicNum(z_);
     a->SetFormalCharge(static_cast<short>(charge));
+    if (isotope != 0) a->SetIsotope(isotope);
     a->SetXYZ(x, y, z);
     return AtomView{m.mol, a->GetIdx() - 1};
   });
@@ -323,10 +338,16 @@ void BindMolecule(py::module_& m) {
       .def_property("coordinates", [](const PyMol& p) { return Coordinates(*p.mol); },
                     [](const PyMol& p, const py::array_t<double, py::array::c_style | py::array::forcecast>& a) { SetCoordinates(*p.mol, a); },
                     "Atom coordinates as a new (n, 3) float64 array; assigning an (n, 3) array sets them.")
-      .def_property_readonly("formula", [](const PyMol& p) { return Locked([&] { return p.mol->GetFormula(); }); })
+      .def_property_readonly("formula", [](const PyMol& p) {
+        return Locked([&] {
+          EnsureBonds(*p.mol);
+          return p.mol->GetFormula();
+        });
+      })
       .def_property_readonly("mass", [](const PyMol& p) { return Locked([&] { return p.mol->GetMW(); }); })
       .def("sssr", [](const PyMol& p) {
         return Locked([&] {
+          EnsureBonds(*p.mol);
           std::vector<std::vector<int>> rings;
           for (QvRing* r : p.mol->GetSSSR()) {
             std::vector<int> path = r->GetAtomPath();
@@ -338,14 +359,17 @@ void BindMolecule(py::module_& m) {
       }, "Smallest set of smallest rings: one list of atom indices per ring, in ring order.")
       .def("remove_hydrogens", [](const PyMol& p, bool apolarOnly) {
         return Locked([&] {
+          EnsureBonds(*p.mol);
           const int before = p.mol->GetNumAtom();
           p.mol->DeleteHydrogen(apolarOnly);
           return before - p.mol->GetNumAtom();
         });
       }, py::arg("apolar_only") = false, "Deletes hydrogen atoms (only those on carbon with apolar_only); returns how many.")
       .def("add_atom", &AddAtom, py::arg("element"), py::arg("coordinates") = std::vector<double>{0.0, 0.0, 0.0},
-           py::arg("formal_charge") = 0)
-      .def("add_bond", &AddBond, py::arg("begin"), py::arg("end"), py::arg("order") = 1)
+           py::arg("formal_charge") = 0, py::arg("isotope") = 0,
+           "Appends an atom (element symbol, coordinates in angstrom); returns its view.")
+      .def("add_bond", &AddBond, py::arg("begin"), py::arg("end"), py::arg("order") = 1,
+           "Bonds two atoms (indices from 0); the molecule's bonds are then taken as given.")
       .def("copy", [](const PyMol& p) {
         MolPtr copy = NewMol();
         Locked([&] { copy->Clone(*p.mol); });

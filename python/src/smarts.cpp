@@ -62,6 +62,7 @@ void BindSmarts(py::module_& m) {
            "Parses the pattern; ValueError with the position of a syntax error.")
       .def("matches", [](PySmarts& s, const PyMol& mol, bool unique) {
         const std::vector<std::vector<int>> maps = Locked([&] {
+          EnsureBonds(*mol.mol);
           s.pattern->Match(*mol.mol);
           return unique ? s.pattern->GetUMapList() : s.pattern->GetMapList();
         }, true);
