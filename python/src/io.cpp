@@ -71,9 +71,9 @@ PyMol NextOrStop(MolReader& reader) {
 }
 
 std::unique_ptr<MolReader> OpenReader(const fs::path& path, const std::optional<std::string>& format) {
-  QvFormat& fmt = FormatFor(path, format);
   auto in = std::make_unique<std::ifstream>();
   OpenInput(*in, path);
+  QvFormat& fmt = FormatFor(path, format);
   return std::make_unique<MolReader>(std::move(in), fmt);
 }
 
@@ -99,7 +99,11 @@ void WriteAll(std::ostream& out, QvFormat& format, const std::vector<PyMol>& mol
 std::vector<PyMol> MoleculeList(const py::object& mols) {
   if (py::isinstance<PyMol>(mols)) return {mols.cast<PyMol>()};
   std::vector<PyMol> out;
-  for (const py::handle item : py::iter(mols)) out.push_back(item.cast<PyMol>());
+  for (const py::handle item : py::iter(mols)) {
+    if (!py::isinstance<PyMol>(item))
+      throw py::type_error("write takes molecules; got " + std::string(py::str(py::type::of(item))));
+    out.push_back(item.cast<PyMol>());
+  }
   return out;
 }
 
@@ -145,9 +149,9 @@ void OpenOutput(std::ofstream& out, const fs::path& path) {
 }
 
 MolPtr ReadFirstMolecule(const fs::path& path) {
-  QvFormat& format = FormatFor(path, std::nullopt);
   std::ifstream in;
   OpenInput(in, path);
+  QvFormat& format = FormatFor(path, std::nullopt);
   MolPtr mol = NewMol();
   Locked([&] { format.ReadMolecule(*mol, in); }, true);
   return mol;
