@@ -37,7 +37,8 @@ std::string RegisteredNames() {
 // until it reports no further molecule or the stream holds nothing more.
 class MolReader {
  public:
-  MolReader(std::unique_ptr<std::istream> in, QvFormat& format) : in_(std::move(in)), format_(&format) {}
+  MolReader(std::unique_ptr<std::istream> in, QvFormat& format)
+      : in_(std::move(in)), format_(&format) {}
 
   // The next molecule, or null at the end. Reads without the GIL; the
   // stream is used and dropped under the toolkit lock only, so two threads
@@ -70,7 +71,8 @@ PyMol NextOrStop(MolReader& reader) {
   return PyMol{mol};
 }
 
-std::unique_ptr<MolReader> OpenReader(const fs::path& path, const std::optional<std::string>& format) {
+std::unique_ptr<MolReader> OpenReader(const fs::path& path,
+                                      const std::optional<std::string>& format) {
   auto in = std::make_unique<std::ifstream>();
   OpenInput(*in, path);
   QvFormat& fmt = FormatFor(path, format);
@@ -90,8 +92,9 @@ std::vector<PyMol> ReadString(const std::string& text, const std::string& format
 void WriteAll(std::ostream& out, QvFormat& format, const std::vector<PyMol>& mols) {
   for (std::size_t i = 0; i < mols.size(); ++i) {
     const bool ok = Locked([&] { return format.WriteMolecule(*mols[i].mol, out); }, true);
-    if (!ok) throw py::value_error("the writer refused molecule " + std::to_string(i) + " ('" +
-                                   Locked([&] { return mols[i].mol->GetName(); }) + "')");
+    if (!ok)
+      throw py::value_error("the writer refused molecule " + std::to_string(i) + " ('" +
+                            Locked([&] { return mols[i].mol->GetName(); }) + "')");
   }
 }
 
@@ -101,7 +104,8 @@ std::vector<PyMol> MoleculeList(const py::object& mols) {
   std::vector<PyMol> out;
   for (const py::handle item : py::iter(mols)) {
     if (!py::isinstance<PyMol>(item))
-      throw py::type_error("write takes molecules; got " + std::string(py::str(py::type::of(item))));
+      throw py::type_error("write takes molecules; got " +
+                           std::string(py::str(py::type::of(item))));
     out.push_back(item.cast<PyMol>());
   }
   return out;
@@ -119,7 +123,8 @@ QvFormat& FormatNamed(const std::string& name) {
   const QvFormatMap& map = FormatsMap();
   const auto it = map.find(name);
   if (it == map.end() || !it->second)
-    throw py::value_error("unsupported format '" + name + "' (registered: " + RegisteredNames() + ")");
+    throw py::value_error("unsupported format '" + name + "' (registered: " + RegisteredNames() +
+                          ")");
   return *it->second;
 }
 
@@ -162,27 +167,33 @@ void BindIo(py::module_& m) {
       .def("__iter__", [](py::object self) { return self; })
       .def("__next__", &NextOrStop);
 
-  m.def("formats", [] {
-    std::vector<std::string> names;
-    for (const auto& entry : FormatsMap())
-      if (entry.second) names.push_back(entry.first);
-    return names;
-  }, "The registered format names (file extensions).");
+  m.def(
+      "formats",
+      [] {
+        std::vector<std::string> names;
+        for (const auto& entry : FormatsMap())
+          if (entry.second) names.push_back(entry.first);
+        return names;
+      },
+      "The registered format names (file extensions).");
 
   m.def("read", &OpenReader, py::arg("path"), py::arg("format") = py::none(),
         "Iterates over the molecules of a file; the format comes from the extension unless given.");
   m.def("read_string", &ReadString, py::arg("text"), py::arg("format"),
         "The molecules of a text in the given format, as a list.");
-  m.def("write", [](const py::object& mols, const fs::path& path, const std::optional<std::string>& format) {
-    const std::vector<PyMol> list = MoleculeList(mols);
-    QvFormat& fmt = FormatFor(path, format);
-    std::ofstream out;
-    OpenOutput(out, path);
-    WriteAll(out, fmt, list);
-    out.close();
-    if (out.fail()) RaiseOSError(EIO, path);
-  }, py::arg("mols"), py::arg("path"), py::arg("format") = py::none(),
-        "Writes one molecule or an iterable of molecules to a file.");
+  m.def(
+      "write",
+      [](const py::object& mols, const fs::path& path, const std::optional<std::string>& format) {
+        const std::vector<PyMol> list = MoleculeList(mols);
+        QvFormat& fmt = FormatFor(path, format);
+        std::ofstream out;
+        OpenOutput(out, path);
+        WriteAll(out, fmt, list);
+        out.close();
+        if (out.fail()) RaiseOSError(EIO, path);
+      },
+      py::arg("mols"), py::arg("path"), py::arg("format") = py::none(),
+      "Writes one molecule or an iterable of molecules to a file.");
 
   py::object molecule = m.attr("Molecule");
   molecule.attr("to_string") = py::cpp_function(

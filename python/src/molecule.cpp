@@ -30,7 +30,9 @@ MolPtr NewMol() {
   });
 }
 
-void EnsureBonds(QvMol& mol) { mol.GetNumBond(); }
+void EnsureBonds(QvMol& mol) {
+  mol.GetNumBond();
+}
 
 int CheckedPosition(long index, int size, const char* what) {
   const long pos = index < 0 ? index + size : index;
@@ -75,13 +77,16 @@ template <class T, class List>
 int PositionIn(const List& list, const T* item) {
   if (!item) return -1;
   const int idx = item->GetIdx();
-  if (idx >= 1 && idx <= static_cast<int>(list.size()) && list[idx - 1].get() == item) return idx - 1;
+  if (idx >= 1 && idx <= static_cast<int>(list.size()) && list[idx - 1].get() == item)
+    return idx - 1;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == item) return static_cast<int>(i);
   return -1;
 }
 
-std::string ChainText(char id) { return std::string(1, id); }
+std::string ChainText(char id) {
+  return std::string(1, id);
+}
 
 py::array_t<double> Vector3(const QvVector& v) {
   py::array_t<double> out(3);
@@ -92,7 +97,8 @@ py::array_t<double> Vector3(const QvVector& v) {
   return out;
 }
 
-std::tuple<double, double, double> ReadPoint(const py::array_t<double, py::array::c_style | py::array::forcecast>& a) {
+std::tuple<double, double, double> ReadPoint(
+    const py::array_t<double, py::array::c_style | py::array::forcecast>& a) {
   if (a.ndim() != 1 || a.shape(0) != 3) throw py::value_error("coordinates must hold 3 numbers");
   const double* d = a.data();
   return {d[0], d[1], d[2]};
@@ -163,67 +169,110 @@ void BindIdentity(Cls& cls) {
 }
 
 void BindAtom(py::module_& m) {
-  py::class_<AtomView> cls(m, "Atom", "One atom of a molecule (a view that keeps the molecule alive).");
+  py::class_<AtomView> cls(m, "Atom",
+                           "One atom of a molecule (a view that keeps the molecule alive).");
   BindIdentity<AtomView>(cls);
-  cls.def_property_readonly("element", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetSymbol(); }))
-      .def_property_readonly("atomic_number", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetAtomicNum(); }))
-      .def_property("name", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetName(); }),
-                    [](const AtomView& v, const std::string& name) { Locked([&] { v.Get().SetName(name); }); })
-      .def_property("formal_charge", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return static_cast<int>(a.GetFormalCharge()); }),
-                    [](const AtomView& v, int q) { Locked([&] { v.Get().SetFormalCharge(static_cast<short>(q)); }); })
-      .def_property_readonly("partial_charge", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetPartialCharge(); }))
-      .def_property_readonly("mass", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetMass(); }))
+  cls.def_property_readonly(
+         "element", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetSymbol(); }))
+      .def_property_readonly("atomic_number", Getter<AtomView>([](const AtomView&, QvAtom& a) {
+                               return a.GetAtomicNum();
+                             }))
+      .def_property("name",
+                    Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetName(); }),
+                    [](const AtomView& v, const std::string& name) {
+                      Locked([&] { v.Get().SetName(name); });
+                    })
+      .def_property("formal_charge", Perceived<AtomView>([](const AtomView&, QvAtom& a) {
+                      return static_cast<int>(a.GetFormalCharge());
+                    }),
+                    [](const AtomView& v, int q) {
+                      Locked([&] { v.Get().SetFormalCharge(static_cast<short>(q)); });
+                    })
+      .def_property_readonly("partial_charge", Getter<AtomView>([](const AtomView&, QvAtom& a) {
+                               return a.GetPartialCharge();
+                             }))
+      .def_property_readonly(
+          "mass", Getter<AtomView>([](const AtomView&, QvAtom& a) { return a.GetMass(); }))
       .def_property(
           "coordinates",
           [](const AtomView& v) { return Vector3(Locked([&] { return v.Get().GetXYZ(); })); },
-          [](const AtomView& v, const py::array_t<double, py::array::c_style | py::array::forcecast>& xyz) {
+          [](const AtomView& v,
+             const py::array_t<double, py::array::c_style | py::array::forcecast>& xyz) {
             const auto [x, y, z] = ReadPoint(xyz);
             Locked([&] { v.Get().SetXYZ(x, y, z); });
           })
-      .def_property_readonly("hybridization", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.GetHyb(); }))
-      .def_property_readonly("type", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.GetType(); }))
-      .def_property_readonly("is_aromatic", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.IsAromatic(); }))
-      .def_property_readonly("in_ring", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.IsInRing(); }))
-      .def_property_readonly("residue", [](const AtomView& v) -> py::object {
-        const int pos = Locked([&] { return PositionIn(v.mol->GetResidueList(), v.Get().GetResidue()); });
-        return pos < 0 ? py::none() : py::cast(ResidueView{v.mol, pos});
-      })
-      .def_property_readonly("chain", [](const AtomView& v) -> py::object {
-        const std::string id = Locked([&] {
-          QvResidue* r = v.Get().GetResidue();
-          return r && r->GetChain() ? ChainText(r->GetChainID()) : std::string();
-        });
-        return id.empty() ? py::none() : py::cast(id);
-      })
-      .def_property_readonly("neighbors", [](const AtomView& v) {
-        return Locked([&] {
-          EnsureBonds(*v.mol);
-          QvAtom& a = v.Get();
-          std::vector<QvAtom*> nbrs;
-          for (QvBond* b : a.GetBondList()) nbrs.push_back(b->GetNbrAtom(&a));
-          return AtomViews(v.mol, nbrs);
-        });
-      })
+      .def_property_readonly("hybridization", Perceived<AtomView>([](const AtomView&, QvAtom& a) {
+                               return a.GetHyb();
+                             }))
+      .def_property_readonly(
+          "type", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.GetType(); }))
+      .def_property_readonly("is_aromatic", Perceived<AtomView>([](const AtomView&, QvAtom& a) {
+                               return a.IsAromatic();
+                             }))
+      .def_property_readonly(
+          "in_ring", Perceived<AtomView>([](const AtomView&, QvAtom& a) { return a.IsInRing(); }))
+      .def_property_readonly("residue",
+                             [](const AtomView& v) -> py::object {
+                               const int pos = Locked([&] {
+                                 return PositionIn(v.mol->GetResidueList(), v.Get().GetResidue());
+                               });
+                               return pos < 0 ? py::none() : py::cast(ResidueView{v.mol, pos});
+                             })
+      .def_property_readonly("chain",
+                             [](const AtomView& v) -> py::object {
+                               const std::string id = Locked([&] {
+                                 QvResidue* r = v.Get().GetResidue();
+                                 return r && r->GetChain() ? ChainText(r->GetChainID())
+                                                           : std::string();
+                               });
+                               return id.empty() ? py::none() : py::cast(id);
+                             })
+      .def_property_readonly("neighbors",
+                             [](const AtomView& v) {
+                               return Locked([&] {
+                                 EnsureBonds(*v.mol);
+                                 QvAtom& a = v.Get();
+                                 std::vector<QvAtom*> nbrs;
+                                 for (QvBond* b : a.GetBondList())
+                                   nbrs.push_back(b->GetNbrAtom(&a));
+                                 return AtomViews(v.mol, nbrs);
+                               });
+                             })
       .def("__repr__", [](const AtomView& v) {
-        return Locked([&] { return "<quorvix.Atom " + std::to_string(v.pos) + " " + v.Get().GetSymbol() + ">"; });
+        return Locked([&] {
+          return "<quorvix.Atom " + std::to_string(v.pos) + " " + v.Get().GetSymbol() + ">";
+        });
       });
 }
 
 void BindBond(py::module_& m) {
-  py::class_<BondView> cls(m, "Bond", "One bond of a molecule (a view that keeps the molecule alive).");
+  py::class_<BondView> cls(m, "Bond",
+                           "One bond of a molecule (a view that keeps the molecule alive).");
   BindIdentity<BondView>(cls);
-  cls.def_property_readonly("begin", Getter<BondView>([](const BondView& v, QvBond& b) { return AtomView{v.mol, b.GetBeginAtomIdx() - 1}; }))
-      .def_property_readonly("end", Getter<BondView>([](const BondView& v, QvBond& b) { return AtomView{v.mol, b.GetEndAtomIdx() - 1}; }))
-      .def_property_readonly("order", Getter<BondView>([](const BondView&, QvBond& b) { return b.GetBO(); }))
-      .def_property_readonly("type", Perceived<BondView>([](const BondView&, QvBond& b) { return b.GetType(); }))
-      .def_property_readonly("is_aromatic", Perceived<BondView>([](const BondView&, QvBond& b) { return b.IsAromatic(); }))
-      .def_property_readonly("in_ring", Perceived<BondView>([](const BondView&, QvBond& b) { return b.IsInRing(); }))
-      .def_property_readonly("length", Getter<BondView>([](const BondView&, QvBond& b) { return b.GetLength(); }))
+  cls.def_property_readonly("begin", Getter<BondView>([](const BondView& v, QvBond& b) {
+                              return AtomView{v.mol, b.GetBeginAtomIdx() - 1};
+                            }))
+      .def_property_readonly("end", Getter<BondView>([](const BondView& v, QvBond& b) {
+                               return AtomView{v.mol, b.GetEndAtomIdx() - 1};
+                             }))
+      .def_property_readonly("order",
+                             Getter<BondView>([](const BondView&, QvBond& b) { return b.GetBO(); }))
+      .def_property_readonly(
+          "type", Perceived<BondView>([](const BondView&, QvBond& b) { return b.GetType(); }))
+      .def_property_readonly("is_aromatic", Perceived<BondView>([](const BondView&, QvBond& b) {
+                               return b.IsAromatic();
+                             }))
+      .def_property_readonly(
+          "in_ring", Perceived<BondView>([](const BondView&, QvBond& b) { return b.IsInRing(); }))
+      .def_property_readonly(
+          "length", Getter<BondView>([](const BondView&, QvBond& b) { return b.GetLength(); }))
       .def("__repr__", [](const BondView& v) {
         return Locked([&] {
           QvBond& b = v.Get();
-          return "<quorvix.Bond " + std::to_string(v.pos) + " " + std::to_string(b.GetBeginAtomIdx() - 1) +
-                 "-" + std::to_string(b.GetEndAtomIdx() - 1) + " order " + std::to_string(b.GetBO()) + ">";
+          return "<quorvix.Bond " + std::to_string(v.pos) + " " +
+                 std::to_string(b.GetBeginAtomIdx() - 1) + "-" +
+                 std::to_string(b.GetEndAtomIdx() - 1) + " order " + std::to_string(b.GetBO()) +
+                 ">";
         });
       });
 }
@@ -231,26 +280,43 @@ void BindBond(py::module_& m) {
 void BindResidueChain(py::module_& m) {
   py::class_<ResidueView> res(m, "Residue", "One residue of a molecule (a view).");
   BindIdentity<ResidueView>(res);
-  res.def_property_readonly("name", Getter<ResidueView>([](const ResidueView&, QvResidue& r) { return r.GetResName(); }))
-      .def_property_readonly("number", Getter<ResidueView>([](const ResidueView&, QvResidue& r) { return r.GetResNum(); }))
-      .def_property_readonly("chain", Getter<ResidueView>([](const ResidueView&, QvResidue& r) { return ChainText(r.GetChainID()); }))
-      .def_property_readonly("insertion_code", Getter<ResidueView>([](const ResidueView&, QvResidue& r) { return ChainText(r.GetICode()); }))
-      .def_property_readonly("atoms", Getter<ResidueView>([](const ResidueView& v, QvResidue& r) { return AtomViews(v.mol, r.GetAtoms()); }))
-      .def("atom_name", [](const ResidueView& v, const AtomView& a) {
-        return Locked([&] { return v.Get().GetResAtomName(&a.Get()); });
-      }, "The name the residue gives the atom (as read from the file).");
+  res.def_property_readonly("name", Getter<ResidueView>([](const ResidueView&, QvResidue& r) {
+                              return r.GetResName();
+                            }))
+      .def_property_readonly("number", Getter<ResidueView>([](const ResidueView&, QvResidue& r) {
+                               return r.GetResNum();
+                             }))
+      .def_property_readonly("chain", Getter<ResidueView>([](const ResidueView&, QvResidue& r) {
+                               return ChainText(r.GetChainID());
+                             }))
+      .def_property_readonly("insertion_code",
+                             Getter<ResidueView>([](const ResidueView&, QvResidue& r) {
+                               return ChainText(r.GetICode());
+                             }))
+      .def_property_readonly("atoms", Getter<ResidueView>([](const ResidueView& v, QvResidue& r) {
+                               return AtomViews(v.mol, r.GetAtoms());
+                             }))
+      .def(
+          "atom_name",
+          [](const ResidueView& v, const AtomView& a) {
+            return Locked([&] { return v.Get().GetResAtomName(&a.Get()); });
+          },
+          "The name the residue gives the atom (as read from the file).");
 
   py::class_<ChainView> chain(m, "Chain", "One chain of a molecule (a view).");
   BindIdentity<ChainView>(chain);
-  chain.def_property_readonly("id", Getter<ChainView>([](const ChainView&, QvChain& c) { return ChainText(c.GetChainID()); }))
+  chain
+      .def_property_readonly("id", Getter<ChainView>([](const ChainView&, QvChain& c) {
+                               return ChainText(c.GetChainID());
+                             }))
       .def_property_readonly("residues", Getter<ChainView>([](const ChainView& v, QvChain& c) {
-        std::vector<ResidueView> out;
-        for (QvResidue* r : c.GetResidues()) {
-          const int pos = PositionIn(v.mol->GetResidueList(), r);
-          if (pos >= 0) out.push_back({v.mol, pos});
-        }
-        return out;
-      }));
+                               std::vector<ResidueView> out;
+                               for (QvResidue* r : c.GetResidues()) {
+                                 const int pos = PositionIn(v.mol->GetResidueList(), r);
+                                 if (pos >= 0) out.push_back({v.mol, pos});
+                               }
+                               return out;
+                             }));
 }
 
 py::array_t<double> Coordinates(QvMol& mol) {
@@ -270,7 +336,8 @@ py::array_t<double> Coordinates(QvMol& mol) {
   return arr;
 }
 
-void SetCoordinates(QvMol& mol, const py::array_t<double, py::array::c_style | py::array::forcecast>& arr) {
+void SetCoordinates(QvMol& mol,
+                    const py::array_t<double, py::array::c_style | py::array::forcecast>& arr) {
   if (arr.ndim() != 2 || arr.shape(1) != 3)
     throw py::value_error("coordinates must be an array of shape (n, 3)");
   const std::vector<double> xyz(arr.data(), arr.data() + arr.size());
@@ -280,13 +347,14 @@ void SetCoordinates(QvMol& mol, const py::array_t<double, py::array::c_style | p
       throw py::value_error("coordinates hold " + std::to_string(rows) + " rows for " +
                             std::to_string(mol.GetNumAtom()) + " atoms");
     for (int i = 1; i <= rows; ++i)
-      if (QvAtom* a = mol.GetAtom(i)) a->SetXYZ(xyz[3 * (i - 1)], xyz[3 * (i - 1) + 1], xyz[3 * (i - 1) + 2]);
+      if (QvAtom* a = mol.GetAtom(i))
+        a->SetXYZ(xyz[3 * (i - 1)], xyz[3 * (i - 1) + 1], xyz[3 * (i - 1) + 2]);
   });
 }
 
 AtomView AddAtom(const PyMol& m, const std::string& element,
-                 const py::array_t<double, py::array::c_style | py::array::forcecast>& xyz, int charge,
-                 int isotope) {
+                 const py::array_t<double, py::array::c_style | py::array::forcecast>& xyz,
+                 int charge, int isotope) {
   const auto [x, y, z] = ReadPoint(xyz);
   return Locked([&] {
     const int z_ = gElementalTable.GetAtomicNum(element.c_str(), nullptr);
@@ -324,61 +392,81 @@ void BindMolecule(py::module_& m) {
   BindResidueChain(m);
   BindSequence<AtomView>(m, "AtomSequence", "atom", [](QvMol& mol) { return mol.GetNumAtom(); });
   BindSequence<BondView>(m, "BondSequence", "bond", [](QvMol& mol) { return mol.GetNumBond(); });
-  BindSequence<ResidueView>(m, "ResidueSequence", "residue", [](QvMol& mol) { return mol.GetNumRes(); });
-  BindSequence<ChainView>(m, "ChainSequence", "chain", [](QvMol& mol) { return mol.GetNumChain(); });
+  BindSequence<ResidueView>(m, "ResidueSequence", "residue",
+                            [](QvMol& mol) { return mol.GetNumRes(); });
+  BindSequence<ChainView>(m, "ChainSequence", "chain",
+                          [](QvMol& mol) { return mol.GetNumChain(); });
 
   py::class_<PyMol>(m, "Molecule", "A molecule: atoms, bonds, residues and chains.")
       .def(py::init([] { return PyMol{NewMol()}; }))
-      .def_property("name", [](const PyMol& p) { return Locked([&] { return p.mol->GetName(); }); },
-                    [](const PyMol& p, const std::string& n) { Locked([&] { p.mol->SetName(n); }); })
+      .def_property(
+          "name", [](const PyMol& p) { return Locked([&] { return p.mol->GetName(); }); },
+          [](const PyMol& p, const std::string& n) { Locked([&] { p.mol->SetName(n); }); })
       .def_property_readonly("atoms", [](const PyMol& p) { return Sequence<AtomView>{p.mol}; })
       .def_property_readonly("bonds", [](const PyMol& p) { return Sequence<BondView>{p.mol}; })
-      .def_property_readonly("residues", [](const PyMol& p) { return Sequence<ResidueView>{p.mol}; })
+      .def_property_readonly("residues",
+                             [](const PyMol& p) { return Sequence<ResidueView>{p.mol}; })
       .def_property_readonly("chains", [](const PyMol& p) { return Sequence<ChainView>{p.mol}; })
-      .def_property("coordinates", [](const PyMol& p) { return Coordinates(*p.mol); },
-                    [](const PyMol& p, const py::array_t<double, py::array::c_style | py::array::forcecast>& a) { SetCoordinates(*p.mol, a); },
-                    "Atom coordinates as a new (n, 3) float64 array; assigning an (n, 3) array sets them.")
-      .def_property_readonly("formula", [](const PyMol& p) {
-        return Locked([&] {
-          EnsureBonds(*p.mol);
-          return p.mol->GetFormula();
-        });
-      })
-      .def_property_readonly("mass", [](const PyMol& p) { return Locked([&] { return p.mol->GetMW(); }); })
-      .def("sssr", [](const PyMol& p) {
-        return Locked([&] {
-          EnsureBonds(*p.mol);
-          std::vector<std::vector<int>> rings;
-          for (QvRing* r : p.mol->GetSSSR()) {
-            std::vector<int> path = r->GetAtomPath();
-            for (int& i : path) --i;
-            rings.push_back(path);
-          }
-          return rings;
-        });
-      }, "Smallest set of smallest rings: one list of atom indices per ring, in ring order.")
-      .def("remove_hydrogens", [](const PyMol& p, bool apolarOnly) {
-        return Locked([&] {
-          EnsureBonds(*p.mol);
-          const int before = p.mol->GetNumAtom();
-          p.mol->DeleteHydrogen(apolarOnly);
-          return before - p.mol->GetNumAtom();
-        });
-      }, py::arg("apolar_only") = false, "Deletes hydrogen atoms (only those on carbon with apolar_only); returns how many.")
-      .def("add_atom", &AddAtom, py::arg("element"), py::arg("coordinates") = std::vector<double>{0.0, 0.0, 0.0},
+      .def_property(
+          "coordinates", [](const PyMol& p) { return Coordinates(*p.mol); },
+          [](const PyMol& p,
+             const py::array_t<double, py::array::c_style | py::array::forcecast>& a) {
+            SetCoordinates(*p.mol, a);
+          },
+          "Atom coordinates as a new (n, 3) float64 array; assigning an (n, 3) array sets them.")
+      .def_property_readonly("formula",
+                             [](const PyMol& p) {
+                               return Locked([&] {
+                                 EnsureBonds(*p.mol);
+                                 return p.mol->GetFormula();
+                               });
+                             })
+      .def_property_readonly("mass",
+                             [](const PyMol& p) { return Locked([&] { return p.mol->GetMW(); }); })
+      .def(
+          "sssr",
+          [](const PyMol& p) {
+            return Locked([&] {
+              EnsureBonds(*p.mol);
+              std::vector<std::vector<int>> rings;
+              for (QvRing* r : p.mol->GetSSSR()) {
+                std::vector<int> path = r->GetAtomPath();
+                for (int& i : path) --i;
+                rings.push_back(path);
+              }
+              return rings;
+            });
+          },
+          "Smallest set of smallest rings: one list of atom indices per ring, in ring order.")
+      .def(
+          "remove_hydrogens",
+          [](const PyMol& p, bool apolarOnly) {
+            return Locked([&] {
+              EnsureBonds(*p.mol);
+              const int before = p.mol->GetNumAtom();
+              p.mol->DeleteHydrogen(apolarOnly);
+              return before - p.mol->GetNumAtom();
+            });
+          },
+          py::arg("apolar_only") = false,
+          "Deletes hydrogen atoms (only those on carbon with apolar_only); returns how many.")
+      .def("add_atom", &AddAtom, py::arg("element"),
+           py::arg("coordinates") = std::vector<double>{0.0, 0.0, 0.0},
            py::arg("formal_charge") = 0, py::arg("isotope") = 0,
            "Appends an atom (element symbol, coordinates in angstrom); returns its view.")
       .def("add_bond", &AddBond, py::arg("begin"), py::arg("end"), py::arg("order") = 1,
            "Bonds two atoms (indices from 0); the molecule's bonds are then taken as given.")
-      .def("copy", [](const PyMol& p) {
-        MolPtr copy = NewMol();
-        Locked([&] { copy->Clone(*p.mol); });
-        return PyMol{copy};
-      })
+      .def("copy",
+           [](const PyMol& p) {
+             MolPtr copy = NewMol();
+             Locked([&] { copy->Clone(*p.mol); });
+             return PyMol{copy};
+           })
       .def("__len__", [](const PyMol& p) { return Locked([&] { return p.mol->GetNumAtom(); }); })
       .def("__repr__", [](const PyMol& p) {
         return Locked([&] {
-          return "<quorvix.Molecule '" + p.mol->GetName() + "' " + std::to_string(p.mol->GetNumAtom()) + " atoms>";
+          return "<quorvix.Molecule '" + p.mol->GetName() + "' " +
+                 std::to_string(p.mol->GetNumAtom()) + " atoms>";
         });
       });
 }

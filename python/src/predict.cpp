@@ -58,7 +58,8 @@ fs::path TablePath(const py::object& tables, ScoreMode mode) {
     const char* key = apo ? "protein" : "ligand";
     py::dict d = tables;
     if (!d.contains(key))
-      throw py::key_error(std::string(key) + " (the table mode '" + (apo ? "apo" : "holo") + "' scores with)");
+      throw py::key_error(std::string(key) + " (the table mode '" + (apo ? "apo" : "holo") +
+                          "' scores with)");
     return d[key].cast<fs::path>();
   }
   return tables.cast<fs::path>() / file;
@@ -88,7 +89,8 @@ struct Prediction {
 
 void WriteFiles(const fs::path& folder, ScoreMode mode, const Prediction& p) {
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) RaiseOSError(fs::exists(folder, ec) ? ENOTDIR : ENOENT, folder);
+  if (!fs::is_directory(folder, ec))
+    RaiseOSError(fs::exists(folder, ec) ? ENOTDIR : ENOENT, folder);
   std::ofstream grid, sites, log;
   OpenOutput(grid, folder / kGridFile);
   OpenOutput(sites, folder / kSitesFile);
@@ -98,10 +100,12 @@ void WriteFiles(const fs::path& folder, ScoreMode mode, const Prediction& p) {
     if (mode == ScoreMode::kApo) write_grid_text(grid, p.grid);
   }
   // The site writers warn through the error log about over-wide values.
-  Locked([&] {
-    write_sites_pdb(sites, p.clusters);
-    write_sites_log(log, p.clusters, p.values);
-  }, true);
+  Locked(
+      [&] {
+        write_sites_pdb(sites, p.clusters);
+        write_sites_log(log, p.clusters, p.values);
+      },
+      true);
   std::ofstream* files[] = {&grid, &sites, &log};
   const char* names[] = {kGridFile, kSitesFile, kLogFile};
   for (int f = 0; f < 3; ++f) {

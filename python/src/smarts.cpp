@@ -60,25 +60,32 @@ void BindSmarts(py::module_& m) {
   py::class_<PySmarts>(m, "Smarts", "A SMARTS pattern.")
       .def(py::init(&Parse), py::arg("text"),
            "Parses the pattern; ValueError with the position of a syntax error.")
-      .def("matches", [](PySmarts& s, const PyMol& mol, bool unique) {
-        const std::vector<std::vector<int>> maps = Locked([&] {
-          EnsureBonds(*mol.mol);
-          s.pattern->Match(*mol.mol);
-          return unique ? s.pattern->GetUMapList() : s.pattern->GetMapList();
-        }, true);
-        py::list out;
-        for (const std::vector<int>& map : maps) {
-          py::tuple atoms(map.size());
-          // Toolkit atom indices count from 1, Python's from 0.
-          for (std::size_t i = 0; i < map.size(); ++i) atoms[i] = py::int_(map[i] - 1);
-          out.append(atoms);
-        }
-        return out;
-      }, py::arg("mol"), py::arg("unique") = true,
-           "Every match as a tuple of atom indices (pattern atom order); unique keeps one match per atom set.")
+      .def(
+          "matches",
+          [](PySmarts& s, const PyMol& mol, bool unique) {
+            const std::vector<std::vector<int>> maps = Locked(
+                [&] {
+                  EnsureBonds(*mol.mol);
+                  s.pattern->Match(*mol.mol);
+                  return unique ? s.pattern->GetUMapList() : s.pattern->GetMapList();
+                },
+                true);
+            py::list out;
+            for (const std::vector<int>& map : maps) {
+              py::tuple atoms(map.size());
+              // Toolkit atom indices count from 1, Python's from 0.
+              for (std::size_t i = 0; i < map.size(); ++i) atoms[i] = py::int_(map[i] - 1);
+              out.append(atoms);
+            }
+            return out;
+          },
+          py::arg("mol"), py::arg("unique") = true,
+          "Every match as a tuple of atom indices (pattern atom order); unique keeps one match per "
+          "atom set.")
       .def_property_readonly("text", [](const PySmarts& s) { return s.pattern->GetSMARTS(); })
       .def_property_readonly("num_atoms", [](const PySmarts& s) { return s.pattern->NumAtoms(); })
-      .def("__repr__", [](const PySmarts& s) { return "<quorvix.Smarts '" + s.pattern->GetSMARTS() + "'>"; });
+      .def("__repr__",
+           [](const PySmarts& s) { return "<quorvix.Smarts '" + s.pattern->GetSMARTS() + "'>"; });
 }
 
 }  // namespace qvpy

@@ -32,9 +32,11 @@ int main(int argc, char* argv[]) {
     QvMol mol;
     if (!format->ReadMolecule(mol, in)) break;
     ++count;
-    if (!timed) std::cout << mol.GetName() << '\t' << mol.GetNumAtom() << '\t' << mol.GetNumBond() << '\n';
+    if (!timed)
+      std::cout << mol.GetName() << '\t' << mol.GetNumAtom() << '\t' << mol.GetNumBond() << '\n';
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (timed) std::cout << count << '\t' << seconds << '\n';
   return 0;
 }
