@@ -119,6 +119,7 @@ py::array_t<double> Predict(const py::object& proteinArg, const py::object& liga
                             double N, const py::object& tables,
                             const std::optional<fs::path>& writeTo) {
   CheckSettings(modeText, radius, N);
+  if (writeTo) CheckFolder(*writeTo);
   const ScoreMode mode = score_mode(modeText);
   const MolPtr ligand = MoleculeArg(ligandArg);
   const MolPtr protein = MoleculeArg(proteinArg);
