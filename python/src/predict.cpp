@@ -87,10 +87,15 @@ struct Prediction {
   std::vector<double> values;
 };
 
-void WriteFiles(const fs::path& folder, ScoreMode mode, const Prediction& p) {
+// OSError unless the folder exists; checked before the work starts.
+void CheckFolder(const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec))
     RaiseOSError(fs::exists(folder, ec) ? ENOTDIR : ENOENT, folder);
+}
+
+void WriteFiles(const fs::path& folder, ScoreMode mode, const Prediction& p) {
+  CheckFolder(folder);
   std::ofstream grid, sites, log;
   OpenOutput(grid, folder / kGridFile);
   OpenOutput(sites, folder / kSitesFile);
