@@ -2,7 +2,10 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 need=()
-for pkg in g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev snakemake; do
+# The Python module and its tests: pybind11, the interpreter's headers, NumPy,
+# pytest, and RDKit (SD and SMILES files written by a peer for the reading tests).
+for pkg in g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev snakemake \
+           python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-rdkit; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
