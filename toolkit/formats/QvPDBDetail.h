@@ -1,0 +1,81 @@
+// Internals of the PDB reader and writer: column slicing, number fields read
+// like stream extraction, residue keys and the serial lookup of one read.
+#ifndef QV_FORMATS_QVPDBDETAIL_H
+#define QV_FORMATS_QVPDBDETAIL_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class QvAtom;
+class QvMol;
+class QvResidue;
+
+namespace qvpdb {
+
+// Characters trimmed from names and texts: blanks, tabs and line ends.
+inline constexpr char kTrimSet[] = " \t\r\n";
+
+// Columns [offset, offset + width) of a line (0-based), shortened or empty
+// where the line ends.
+inline std::string_view Column(std::string_view line, std::size_t offset, std::size_t width) {
+  if (offset >= line.size()) return {};
+  return line.substr(offset, width);
+}
+// The character at a 0-based position, or a blank past the end of the line.
+inline char ColumnChar(std::string_view line, std::size_t pos) {
+  return pos < line.size() ? line[pos] : ' ';
+}
+// The rest of the line from a position, trimmed of kTrimSet at both ends.
+std::string TrimmedFrom(std::string_view line, std::size_t offset);
+std::string TrimmedColumn(std::string_view line, std::size_t offset, std::size_t width);
+
+// Number fields converted the way stream extraction in the classic locale
+// converts them: leading white space skipped, conversion stops at the first
+// character that cannot continue the number, no number gives 0 (and so does
+// a number that stops inside its exponent, such as "1e"); an out-of-range
+// value gives the largest value of its sign.
+int FieldInt(std::string_view field);
+double FieldReal(std::string_view field);
+
+// "NAME C NUM": residue name, chain identifier and number, as the SSBOND
+// records and the residues of a molecule both give them.
+std::string ResidueKey(const std::string& name, char chain, int number);
+std::string ResidueKey(const QvResidue& residue);
+
+// Atoms by the serial number their residue holds, first atom first: the
+// same answer as a search from the first atom, in constant time.
+class SerialIndex {
+ public:
+  // Registers an atom read after those already registered.
+  void Add(QvAtom* atom);
+  QvAtom* Find(int serial) const;
+
+ private:
+  std::unordered_map<int, QvAtom*> atoms_;
+};
+
+// ParseCONECT with its atom lookup: through the index when one is given,
+// else by a search over the molecule's atoms.
+bool ParseConect(const std::string& line, QvMol& mol, const SerialIndex* index);
+
+// Puts a new atom into its residue (found or created) and chain as the
+// reader's assignment rules say; `name` is the trimmed atom name.
+struct AtomRecord {
+  bool hetero = false;
+  int serial = 0;
+  std::string name;
+  char altLoc = ' ';
+  std::string resName;
+  char chain = ' ';
+  int resNum = 0;
+  char iCode = ' ';
+  double occupancy = 0.0;
+  double tempFactor = 0.0;
+};
+void PlaceInResidue(QvMol& mol, QvAtom* atom, const AtomRecord& record, char& chainMarker);
+
+}  // namespace qvpdb
+
+#endif

@@ -1,0 +1,134 @@
+// Field helpers of the PDB reader: trimmed texts, numbers read like stream
+// extraction (without building a stream per field), residue keys and the
+// serial lookup.
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "core/QvAtom.h"
+#include "core/QvResidue.h"
+#include "formats/QvPDBDetail.h"
+
+namespace qvpdb {
+
+namespace {
+
+bool IsSpace(char c) {
+  // The classic locale's white space.
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trimmed(std::string_view s) {
+  const std::size_t b = s.find_first_not_of(kTrimSet);
+  if (b == std::string_view::npos) return {};
+  const std::size_t e = s.find_last_not_of(kTrimSet);
+  return s.substr(b, e - b + 1);
+}
+
+std::size_t SkipSpace(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsSpace(s[i])) ++i;
+  return i;
+}
+
+// The rare case from_chars cannot answer like the stream does (a value out
+// of range): ask a stream in the classic locale.
+double StreamReal(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
+  double v = 0.0;
+  in >> v;
+  return v;
+}
+
+}  // namespace
+
+std::string TrimmedFrom(std::string_view line, std::size_t offset) {
+  if (offset >= line.size()) return std::string();
+  return std::string(Trimmed(line.substr(offset)));
+}
+
+std::string TrimmedColumn(std::string_view line, std::size_t offset, std::size_t width) {
+  return std::string(Trimmed(Column(line, offset, width)));
+}
+
+int FieldInt(std::string_view field) {
+  std::size_t i = SkipSpace(field);
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  if (i >= field.size() || !IsDigit(field[i])) return 0;
+  long long v = 0;
+  for (; i < field.size() && IsDigit(field[i]); ++i) {
+    v = v * 10 + (field[i] - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) break;  // saturates below
+  }
+  if (negative) v = -v;
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+double FieldReal(std::string_view field) {
+  const std::size_t start = SkipSpace(field);
+  // The characters that may continue a decimal number: sign, digits with at
+  // most one point, then an exponent mark once a digit has been seen.
+  std::size_t i = start;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+  bool mantissa = false;
+  bool point = false;
+  for (; i < field.size(); ++i) {
+    if (IsDigit(field[i])) {
+      mantissa = true;
+    } else if (field[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (mantissa && i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
+    ++i;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+    while (i < field.size() && IsDigit(field[i])) ++i;
+  }
+  std::string_view text = field.substr(start, i - start);
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty()) return 0.0;
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec == std::errc::result_out_of_range) return StreamReal(field);
+  // A text the conversion does not take whole ("1e", "-", ".") gives 0.
+  if (ec != std::errc() || end != text.data() + text.size()) return 0.0;
+  return v;
+}
+
+std::string ResidueKey(const std::string& name, char chain, int number) {
+  std::string key = name;
+  key += ' ';
+  key += chain;
+  key += ' ';
+  key += std::to_string(number);
+  return key;
+}
+
+std::string ResidueKey(const QvResidue& residue) {
+  return ResidueKey(residue.GetResName(), residue.GetChainID(), residue.GetResNum());
+}
+
+void SerialIndex::Add(QvAtom* atom) {
+  if (!atom || !atom->GetResidue()) return;
+  atoms_.emplace(atom->GetResidue()->GetSerNum(atom), atom);  // the first one stays
+}
+
+QvAtom* SerialIndex::Find(int serial) const {
+  const auto it = atoms_.find(serial);
+  return it == atoms_.end() ? nullptr : it->second;
+}
+
+}  // namespace qvpdb
