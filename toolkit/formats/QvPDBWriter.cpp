@@ -321,18 +321,17 @@ std::string HeaderName(const QvMol& mol) {
 void WriteSEQRES(QvMol& mol, std::ostream& out) {
   int pos = 0;
   for (QvChain* chain = mol.BeginChain(pos); chain; chain = mol.NextChain(pos)) {
-    // Cols 14-17 hold the residue count; "%4d" beyond 9999 would shift the
-    // names, so the count stops there.
+    const char id = PrintableCode(chain->GetChainID());
+    // The residue count has cols 14-17 and the line number cols 8-10 ("%3d"
+    // writes the same bytes as a blank and "%2d" up to 99 lines): beyond
+    // them the count stops at 9999 and line numbers wrap, so that the names
+    // stay in their columns.
     const int count = chain->GetNumRes() > kMaxResNum ? kMaxResNum : chain->GetNumRes();
-    // "%3d" in cols 8-10 writes the same bytes as a blank and "%2d" up to
-    // 99 lines, and keeps the columns beyond.
-    const std::string head = " %c %4d  ";
     int serial = 0, onLine = 0;
     std::string line;
     for (QvResidue* r : chain->GetResidues()) {
       if (!r || !r->IsNaturalAA()) continue;
-      if (onLine == 0)
-        line = Format("SEQRES %3d", ++serial) + Format(head.c_str(), PrintableCode(chain->GetChainID()), count);
+      if (onLine == 0) line = Format("SEQRES %3d %c %4d  ", ++serial % 1000, id, count);
       line += r->GetResName() + " ";
       if (++onLine == kSeqresPerLine) {
         out << line << '\n';
@@ -340,6 +339,12 @@ void WriteSEQRES(QvMol& mol, std::ostream& out) {
       }
     }
     if (onLine > 0) out << line << '\n';
+    if (serial > 999 || chain->GetNumRes() > kMaxResNum)
+      gErrorLog.Throw("WriteSEQRES",
+                      std::string("Chain ") + id + " has " + std::to_string(chain->GetNumRes()) +
+                          " residues: its SEQRES residue count is written as " +
+                          std::to_string(count) + " and line numbers beyond 999 wrap.",
+                      qvWarning);
   }
 }
 
