@@ -43,6 +43,10 @@ double FieldReal(std::string_view field);
 // records and the residues of a molecule both give them.
 std::string ResidueKey(const std::string& name, char chain, int number);
 std::string ResidueKey(const QvResidue& residue);
+// Two residues that are alternate locations of one residue: same name,
+// chain identifier, number and insertion code. Their atoms are never bonded
+// to each other as a disulfide.
+bool AreAlternates(const QvResidue& a, const QvResidue& b);
 
 // Atoms by the serial number their residue holds, first atom first: the
 // same answer as a search from the first atom, in constant time.

@@ -121,6 +121,11 @@ std::string ResidueKey(const QvResidue& residue) {
   return ResidueKey(residue.GetResName(), residue.GetChainID(), residue.GetResNum());
 }
 
+bool AreAlternates(const QvResidue& a, const QvResidue& b) {
+  return a.GetResNum() == b.GetResNum() && a.GetChainID() == b.GetChainID() &&
+         a.GetICode() == b.GetICode() && a.GetResName() == b.GetResName();
+}
+
 void SerialIndex::Add(QvAtom* atom) {
   if (!atom || !atom->GetResidue()) return;
   atoms_.emplace(atom->GetResidue()->GetSerNum(atom), atom);  // the first one stays

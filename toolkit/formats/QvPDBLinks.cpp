@@ -105,7 +105,10 @@ void MakeSSBOND(QvMol& mol, const QvDisulfideMap& disulfides) {
   const std::vector<QvAtom*> sulfurs = RecordedSulfurs(mol, disulfides);
   for (std::size_t i = 0; i < sulfurs.size(); ++i) {
     for (std::size_t j = i + 1; j < sulfurs.size(); ++j) {
-      if (!IsAcceptableBond(sulfurs[i], sulfurs[j], 0.4)) continue;
+      // Alternate locations of one cysteine share its key but are no pair.
+      if (qvpdb::AreAlternates(*sulfurs[i]->GetResidue(), *sulfurs[j]->GetResidue()) ||
+          !IsAcceptableBond(sulfurs[i], sulfurs[j], 0.4))
+        continue;
       const int before = mol.BondCount();
       QvBond* bond =
           mol.AddBond(sulfurs[i]->GetIdx(), sulfurs[j]->GetIdx(), 1, QV_BOND_DISULFIDE);

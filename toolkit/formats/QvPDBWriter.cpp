@@ -356,7 +356,9 @@ void WriteSSBOND(QvMol& mol, std::ostream& out) {
     if (!sg1) continue;
     for (std::size_t j = i + 1; j < cys.size(); ++j) {
       QvAtom* sg2 = cys[j]->GetAtomOfName("SG");
-      if (!sg2 || !IsAcceptableBond(sg1, sg2, 0.4)) continue;
+      // Two alternate locations of one cysteine are no disulfide.
+      if (!sg2 || qvpdb::AreAlternates(*cys[i], *cys[j]) || !IsAcceptableBond(sg1, sg2, 0.4))
+        continue;
       // The serial has three columns; the reader does not use it.
       ++serial;
       out << Format("%6s %3d %3s %c %4d%c   %3s %c %4d%c%23s%6s %6s", "SSBOND", serial % 1000,
