@@ -417,6 +417,24 @@ TEST(PDBRead, DisulfideFromSsbond) {
   EXPECT_EQ(map["CYS B 196"], "CYS A 22");
 }
 
+TEST(PDBRead, DisulfideNeverJoinsAlternateLocations) {
+  // Cysteine 22 in two alternate locations whose SG atoms are 1.6 A apart
+  // (within bonding distance): the disulfide joins SG of 22 to SG of 96,
+  // not to its own alternate.
+  std::string text =
+      "SSBOND   1 CYS A   22    CYS A   96                          1555   1555  2.05\n";
+  text += PdbLine({"ATOM", 1, " SG ", ' ', "CYS", 'A', 22, ' ', 0, 0, 0, 0.6, 0, " S"});
+  text += PdbLine({"ATOM", 2, " SG ", 'B', "CYS", 'A', 22, ' ', 0, 1.6, 0, 0.4, 0, " S"});
+  text += PdbLine({"ATOM", 3, " SG ", ' ', "CYS", 'A', 96, ' ', 2.05, 0, 0, 1, 0, " S"});
+  QvMol mol;
+  ASSERT_TRUE(ReadPdbText(mol, text).ok);
+  ASSERT_EQ(mol.GetNumRes(), 3);
+  EXPECT_EQ(mol.GetBond(1, 2), nullptr);
+  ASSERT_NE(mol.GetBond(1, 3), nullptr);
+  EXPECT_TRUE(mol.GetBond(1, 3)->HasFlag(QV_BOND_DISULFIDE));
+  EXPECT_EQ(mol.BondCount(), 1);  // SG B to SG 96 is 2.6 A: too far
+}
+
 TEST(PDBRead, HelixAndSheetRanges) {
   std::string text;
   text += "HELIX    1   1 GLY A    1  GLY A    2  1                                   2\n";

@@ -1,8 +1,8 @@
 // PDB reader and writer on real files: every PDB file of ../shared/data and
 // of the benchmark corpus (build/corpus, from ../shared/tools/build_corpus.py
-// --only pdb) reads, model after model, without an unusable atom line; the
-// entries of pdb-real read, written and read again keep their atoms and
-// per-atom record data. Skipped with a message when the files are absent.
+// --only pdb) reads, model after model and waters kept, without an unusable
+// atom line; the entries of pdb-real read, written and read again keep their
+// atoms and per-atom record data. Skipped with a message when the files are absent.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PdbTestText.h"
 #include "core/QvAtom.h"
 #include "core/QvChain.h"
 #include "core/QvMol.h"
@@ -71,6 +72,8 @@ TEST_P(PDBRealChunk, ReadsEveryModel) {
     GTEST_SKIP() << "no files for this chunk (shared data or corpus absent: " << QV_SHARED_DIR
                  << "/data, build/corpus/pdb)";
   CerrSilence silence;
+  // Waters kept: several files hold nothing else, and their lines are read too.
+  qvtest::PdbOptionScope keepWater(0, PDB_SKIP_WATER);
   for (std::size_t i = begin; i < files.size() && i < begin + kFilesPerChunk; ++i) {
     SCOPED_TRACE(files[i]);
     std::ifstream in(files[i], std::ios::binary);
@@ -83,8 +86,13 @@ TEST_P(PDBRealChunk, ReadsEveryModel) {
       atoms += mol.GetNumAtom();
       EXPECT_EQ(mol.GetAtomList().size(), static_cast<std::size_t>(mol.GetNumAtom()));
     }
-    EXPECT_GT(models, 0);
-    EXPECT_GT(atoms, 0);
+    // Some water files are empty (no water near the ligand): no molecule.
+    if (fs::file_size(files[i]) == 0) {
+      EXPECT_EQ(models, 0);
+    } else {
+      EXPECT_GT(models, 0);
+      EXPECT_GT(atoms, 0);
+    }
     EXPECT_EQ(capture.str().find("Parse atom error"), std::string::npos) << capture.str();
   }
 }

@@ -235,6 +235,20 @@ TEST(PDBWrite, SsbondAndConectOfCysteines) {
   EXPECT_FALSE(p.mol.GetAtom(1)->HasFlag(QV_ATOM_SSBOND));
 }
 
+TEST(PDBWrite, NoSsbondBetweenAlternateLocations) {
+  // Two alternate locations of cysteine 22, SG atoms 1.6 A apart.
+  Protein p;
+  p.mol.SetName("alternates");
+  p.Chain('A');
+  p.Residue("CYS", 22);
+  p.Atom(16, "SG", 0, 0, 0);
+  p.Residue("CYS", 22);
+  p.res->SetAltLoc('B');
+  p.Atom(16, "SG", 0, 1.6, 0);
+  EXPECT_TRUE(Lines(Write(p.mol).text, "SSBOND").empty());
+  EXPECT_FALSE(p.mol.GetAtom(1)->HasFlag(QV_ATOM_SSBOND));
+}
+
 TEST(PDBWrite, ConectOfHeteroGroups) {
   // SF5 bonded to a residue: six partners need two CONECT records of at
   // most four; the bond from the hetero group to the residue is listed.
