@@ -2,6 +2,7 @@
 // SSBOND, HELIX/SHEET, names, options and the processing after the lines.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,26 @@ TEST(PDBRead, TemplateAndPeptideBonds) {
     EXPECT_TRUE(a->GetBeginAtomIdx() < b->GetBeginAtomIdx() ||
                 (a->GetBeginAtomIdx() == b->GetBeginAtomIdx() &&
                  a->GetEndAtomIdx() < b->GetEndAtomIdx()));
+  }
+}
+
+TEST(PDBRead, PeptideFromHetatmRecordsIsTyped) {
+  // A peptide ligand given as HETATM records: its amino-acid atoms are left
+  // out of the typing from coordinates, so the templates type and bond them
+  // (types of the GLY template: N.am, C.3, C.2, O.2).
+  std::string text;
+  std::istringstream lines(GlyGly());
+  std::string line;
+  while (std::getline(lines, line)) text += "HETATM" + line.substr(6) + "\n";
+  for (PdbReaderKind kind : {PdbReaderKind::kMolecule, PdbReaderKind::kHetatmLig}) {
+    QvMol mol;
+    ASSERT_TRUE(ReadPdbText(mol, text, kind).ok);
+    ASSERT_EQ(mol.GetNumAtom(), 8);
+    EXPECT_EQ(mol.BondCount(), 7);
+    const char* types[] = {"N.am", "C.3", "C.2", "O.2"};
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(mol.GetAtom(i)->GetType(), types[(i - 1) % 4]) << i;
+    ASSERT_NE(mol.GetBond(3, 5), nullptr);
+    EXPECT_TRUE(mol.GetBond(3, 5)->HasFlag(QV_BOND_PEPTIDE));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/QvAtom.h"
 #include "core/QvBase.h"
 #include "core/QvError.h"
 #include "core/QvMol.h"
@@ -131,22 +132,31 @@ bool DispatchLine(QvMol& mol, const std::string& line, ReadState& st, PdbReader 
   return true;
 }
 
+// Whether some atom belongs to a natural amino acid: such atoms are left
+// out of the typing from coordinates, so the residue templates must type
+// and bond them even when they came from HETATM records (peptide ligands).
+bool HasNaturalAminoAcidAtom(const QvMol& mol) {
+  int pos = 0;
+  for (QvAtom* a = mol.BeginAtom(pos); a; a = mol.NextAtom(pos))
+    if (a->HasFlag(QV_ATOM_NATURAL_AA)) return true;
+  return false;
+}
+
 void AfterTheLines(QvMol& mol, ReadState& st, PdbReader kind) {
   if (kind == PdbReader::kMolecule) {
     SetHelixSheet(mol, st.helices, "H");
     SetHelixSheet(mol, st.sheets, "S");
   }
-  if (kind == PdbReader::kHetatmLig) {
-    HandleHet(mol);
-  } else {
-    MakeSSBOND(mol, st.disulfides);
-    if (st.sawAtom) {
-      // Atoms without a template are typed from their coordinates too.
-      if (!gResidueData.AssignBond(mol) && !st.sawHetatm) st.sawHetatm = true;
-    }
-    ConnectResidues(mol);
-    if (st.sawHetatm) HandleHet(mol);
+  if (kind != PdbReader::kHetatmLig) MakeSSBOND(mol, st.disulfides);
+  const bool templates = kind == PdbReader::kHetatmLig
+                             ? HasNaturalAminoAcidAtom(mol)
+                             : st.sawAtom || HasNaturalAminoAcidAtom(mol);
+  if (templates) {
+    // Atoms without a template are typed from their coordinates too.
+    if (!gResidueData.AssignBond(mol) && !st.sawHetatm) st.sawHetatm = true;
   }
+  if (kind != PdbReader::kHetatmLig || templates) ConnectResidues(mol);
+  if (kind == PdbReader::kHetatmLig || st.sawHetatm) HandleHet(mol);
   mol.SortBonds(false);
   mol.SetFlag(QV_PDB_PERCEIVED_MASK);
   mol.ResizeAtoms(mol.GetNumAtom());
