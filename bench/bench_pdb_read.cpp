@@ -1,8 +1,8 @@
 // PDB reading speed on the two largest structures of the benchmark corpus
 // (build/corpus/pdb, from ../shared/tools/build_corpus.py --only pdb; the two
 // largest entries of ../shared/data/pdb-real otherwise), in atom records
-// (ATOM and HETATM lines of the file) per second, the unit of
-// ../shared/tools/peers.py pdb-read:
+// (ATOM and HETATM lines of the file) per second of wall time, the unit of
+// ../shared/tools/peers.py pdb-read (each pass also frees the molecule):
 //   - Full: QvMol::ReadMolecule as tarnu calls it (waters skipped), with
 //     template bonds, peptide bonds and hetero groups typed from coordinates;
 //   - FullWithWater: the same with every water read and typed;
@@ -103,11 +103,11 @@ const bool kRegistered = [] {
   for (const fs::path& p : LargestTwo()) {
     const std::string name = p.filename().string();
     benchmark::RegisterBenchmark(("PdbRead/Full/" + name).c_str(), BM_Full, p, false)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark(("PdbRead/FullWithWater/" + name).c_str(), BM_Full, p, true)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark(("PdbRead/Records/" + name).c_str(), BM_Records, p)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
   }
   return true;
 }();

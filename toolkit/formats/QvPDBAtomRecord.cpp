@@ -79,6 +79,11 @@ std::string Trimmed(const std::string& s) { return qvpdb::TrimmedFrom(s, 0); }
 }  // namespace
 
 bool ParseATOM(const std::string& line, QvMol& mol, char& chainMarker, bool& nameShift) {
+  return qvpdb::ParseAtomRecord(line, mol, chainMarker, nameShift, nullptr);
+}
+
+bool qvpdb::ParseAtomRecord(const std::string& line, QvMol& mol, char& chainMarker,
+                            bool& nameShift, ElementCache* elements) {
   if (line.size() < 54) return false;
 
   qvpdb::AtomRecord rec;
@@ -120,7 +125,8 @@ bool ParseATOM(const std::string& line, QvMol& mol, char& chainMarker, bool& nam
   QvAtom* atom = mol.NewAtom();
   atom->SetName(rec.name);
   atom->SetXYZ(QvVector(x, y, z));
-  atom->SetAtomicNum(gElementalTable.GetAtomicNum(symbol));
+  atom->SetAtomicNum(elements ? elements->AtomicNum(symbol)
+                              : gElementalTable.GetAtomicNum(symbol));
   atom->SetType(symbol);
   atom->SetFormalCharge(charge);
   if (IsNaturalAA(rec.resName)) atom->SetFlag(QV_ATOM_NATURAL_AA);

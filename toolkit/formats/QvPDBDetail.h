@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QvAtom;
 class QvMol;
@@ -49,16 +51,35 @@ std::string ResidueKey(const QvResidue& residue);
 bool AreAlternates(const QvResidue& a, const QvResidue& b);
 
 // Atoms by the serial number their residue holds, first atom first: the
-// same answer as a search from the first atom, in constant time.
+// same answer as a search from the first atom, in constant time. The index
+// is built when the first CONECT record needs it and then kept up to date,
+// so files without CONECT records pay nothing for it.
 class SerialIndex {
  public:
-  // Registers an atom read after those already registered.
+  // Registers an atom read after those already registered (once built).
   void Add(QvAtom* atom);
+  // Builds the index over the molecule's atoms, unless it is built.
+  void Build(const QvMol& mol);
   QvAtom* Find(int serial) const;
 
  private:
+  bool built_ = false;
   std::unordered_map<int, QvAtom*> atoms_;
 };
+
+// Atomic numbers of the element symbols met in one read, so that the
+// element table is searched once per symbol.
+class ElementCache {
+ public:
+  int AtomicNum(const std::string& symbol);
+
+ private:
+  std::vector<std::pair<std::string, int>> known_;
+};
+
+// ParseATOM with the element lookup of one read (null: the table directly).
+bool ParseAtomRecord(const std::string& line, QvMol& mol, char& chainMarker, bool& nameShift,
+                     ElementCache* elements);
 
 // ParseCONECT with its atom lookup: through the index when one is given,
 // else by a search over the molecule's atoms.

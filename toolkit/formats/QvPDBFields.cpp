@@ -12,7 +12,9 @@
 #include <system_error>
 
 #include "core/QvAtom.h"
+#include "core/QvMol.h"
 #include "core/QvResidue.h"
+#include "data/QvData.h"
 #include "formats/QvPDBDetail.h"
 
 namespace qvpdb {
@@ -75,8 +77,45 @@ int FieldInt(std::string_view field) {
   return static_cast<int>(v);
 }
 
+namespace {
+
+// Fields such as "  -12.345": sign, at most 15 digits and one point, then
+// only blanks. The digits make an exact integer and 10^k is exact, so one
+// division rounds the decimal value correctly, as the full conversion does.
+bool PlainDecimal(std::string_view field, std::size_t i, double& value) {
+  static const double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  long long digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < field.size(); ++i) {
+    const char c = field[i];
+    if (IsDigit(c)) {
+      if (++count > 15) return false;
+      digits = digits * 10 + (c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0) return false;
+  for (; i < field.size(); ++i)
+    if (field[i] != ' ') return false;  // anything else: the general path
+  const double v = static_cast<double>(digits) / kPow10[decimals];
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 double FieldReal(std::string_view field) {
   const std::size_t start = SkipSpace(field);
+  double plain = 0.0;
+  if (PlainDecimal(field, start, plain)) return plain;
   // The characters that may continue a decimal number: sign, digits with at
   // most one point, then an exponent mark once a digit has been seen.
   std::size_t i = start;
@@ -127,13 +166,29 @@ bool AreAlternates(const QvResidue& a, const QvResidue& b) {
 }
 
 void SerialIndex::Add(QvAtom* atom) {
-  if (!atom || !atom->GetResidue()) return;
+  if (!built_ || !atom || !atom->GetResidue()) return;
   atoms_.emplace(atom->GetResidue()->GetSerNum(atom), atom);  // the first one stays
+}
+
+void SerialIndex::Build(const QvMol& mol) {
+  if (built_) return;
+  built_ = true;
+  atoms_.reserve(static_cast<std::size_t>(mol.GetNumAtom()));
+  int pos = 0;
+  for (QvAtom* a = mol.BeginAtom(pos); a; a = mol.NextAtom(pos)) Add(a);
 }
 
 QvAtom* SerialIndex::Find(int serial) const {
   const auto it = atoms_.find(serial);
   return it == atoms_.end() ? nullptr : it->second;
+}
+
+int ElementCache::AtomicNum(const std::string& symbol) {
+  for (const auto& k : known_)
+    if (k.first == symbol) return k.second;
+  const int n = gElementalTable.GetAtomicNum(symbol);
+  known_.emplace_back(symbol, n);
+  return n;
 }
 
 }  // namespace qvpdb

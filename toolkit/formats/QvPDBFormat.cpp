@@ -91,14 +91,15 @@ struct ReadState {
   QvPDBRanges sheets;
   QvDisulfideMap disulfides;
   qvpdb::SerialIndex serials;
+  qvpdb::ElementCache elements;
 };
 
 void ReadAtomLine(QvMol& mol, const std::string& line, ReadState& st, PdbReader kind) {
   if (StartsWith(line, "ATOM")) st.sawAtom = true;
   if (StartsWith(line, "HETATM")) st.sawHetatm = true;
   const int before = mol.GetNumAtom();
-  if (!ParseATOM(line, mol, st.chainMarker, st.nameShift) &&
-      !ParseATOM(line, mol, st.chainMarker, st.nameShift)) {
+  if (!qvpdb::ParseAtomRecord(line, mol, st.chainMarker, st.nameShift, &st.elements) &&
+      !qvpdb::ParseAtomRecord(line, mol, st.chainMarker, st.nameShift, &st.elements)) {
     gErrorLog.Throw(FunctionName(kind), "Parse atom error in LINE\n" + line, qvWarning);
     return;
   }
@@ -117,7 +118,10 @@ bool DispatchLine(QvMol& mol, const std::string& line, ReadState& st, PdbReader 
   } else if (StartsWith(line, "TER")) {
     st.chainMarker = '-';
   } else if (StartsWith(line, "CONECT")) {
-    if (full) qvpdb::ParseConect(line, mol, &st.serials);
+    if (full) {
+      st.serials.Build(mol);
+      qvpdb::ParseConect(line, mol, &st.serials);
+    }
   } else if (StartsWith(line, "COMPND")) {
     if (!full && mol.GetName().empty()) NameFromCompnd(mol, line);
   } else if (StartsWith(line, "HEADER")) {
