@@ -69,8 +69,8 @@ TEST_P(PDBRealChunk, ReadsEveryModel) {
   const std::vector<std::string>& files = AllFiles();
   const std::size_t begin = static_cast<std::size_t>(GetParam()) * kFilesPerChunk;
   if (begin >= files.size())
-    GTEST_SKIP() << "no files for this chunk (shared data or corpus absent: " << QV_SHARED_DIR
-                 << "/data, build/corpus/pdb)";
+    GTEST_SKIP() << "chunk " << GetParam() << " lies beyond the " << files.size()
+                 << " PDB files found in " << QV_SHARED_DIR << "/data and build/corpus/pdb";
   CerrSilence silence;
   // Waters kept: several files hold nothing else, and their lines are read too.
   qvtest::PdbOptionScope keepWater(0, PDB_SKIP_WATER);

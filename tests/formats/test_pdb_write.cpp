@@ -403,10 +403,12 @@ TEST(PDBWrite, SerialsBeyondFiveDigits) {
     p.Residue(lig ? "LIG" : "GLY", i % 10000);
     p.Atom(6, "CA", 4.0 * (i % 50), 4.0 * ((i / 50) % 50), 4.0 * (i / 2500), lig);
   }
+  // Partners in bond order: the one beyond 99999 comes first.
   p.mol.AddBond(3, n, 1, 0);
+  p.mol.AddBond(3, 5, 1, 0);
   const Written w = Write(p.mol);
   ASSERT_TRUE(w.ok);
-  EXPECT_EQ(Lines(w.text, "CONECT").size(), 0u);
+  EXPECT_EQ(Lines(w.text, "CONECT"), std::vector<std::string>{"CONECT    3    5"});
   const std::vector<std::string> het = Lines(w.text, "HETATM");
   ASSERT_EQ(het.size(), 2u);
   EXPECT_EQ(het[1].substr(0, 12), "HETATM***** ");
@@ -417,7 +419,7 @@ TEST(PDBWrite, SerialsBeyondFiveDigits) {
   EXPECT_NE(w.log.find("Bonds of atom 3 to atoms beyond serial 99999 are left out"),
             std::string::npos);
   EXPECT_EQ(Lines(w.text, "MASTER")[0],
-            "MASTER        0    0    0    0    0    0    0    099999    0    1    0");
+            "MASTER        0    0    0    0    0    0    0    099999    0    2    0");
 
   QvMol back;
   ASSERT_TRUE(qvtest::ReadPdbText(back, w.text).ok);

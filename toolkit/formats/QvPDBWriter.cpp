@@ -4,6 +4,7 @@
 // exponent, a wrapped residue number, a blank serial) with a warning that
 // names the atom, and a value no PDB field can hold (not a finite number)
 // fails the write before anything is written.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -268,7 +269,9 @@ void WriteConect(QvMol& mol, std::ostream& out, FitReport& report) {
       continue;
     std::vector<int> partners = ConectPartners(*atom);
     if (partners.empty()) continue;
-    if (atom->GetIdx() > kMaxSerial || partners.back() > kMaxSerial) {
+    const bool tooWide = std::any_of(partners.begin(), partners.end(),
+                                     [](int p) { return p > kMaxSerial; });
+    if (atom->GetIdx() > kMaxSerial || tooWide) {
       // Partners come in bond order, not index order: drop every one too wide.
       std::vector<int> kept;
       if (atom->GetIdx() <= kMaxSerial)
