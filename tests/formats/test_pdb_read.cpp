@@ -2,6 +2,7 @@
 // SSBOND, HELIX/SHEET, names, options and the processing after the lines.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -545,6 +546,50 @@ TEST(PDBRead, ConectFindsTheFirstAtomOfASerial) {
   ASSERT_TRUE(ReadPdbText(again, text).ok);
   EXPECT_TRUE(ParseCONECT("CONECT    7    5", again));
   EXPECT_NE(again.GetBond(1, 3), nullptr);
+}
+
+TEST(PDBRead, GeneratedDamagedLinesReadSafely) {
+  // Record names followed by random text of random length (blank lines,
+  // control characters and bytes above 127 included): every reader goes
+  // through them without reading past a line, and every atom it keeps has
+  // a residue and a chain. Under the sanitizers a stray read fails here.
+  const char* prefixes[] = {"ATOM  ", "HETATM", "CONECT", "SSBOND", "HELIX ", "SHEET ",
+                            "HEADER", "COMPND", "TER", "ENDMDL", "REMARK", ""};
+  std::mt19937 rng(13);
+  std::uniform_int_distribution<int> prefix(0, 11), length(0, 90), byte(0, 255), digit(0, 9);
+  for (int file = 0; file < 40; ++file) {
+    std::string text;
+    for (int l = 0; l < 60; ++l) {
+      std::string line = prefixes[prefix(rng)];
+      for (int n = length(rng); n > 0; --n) {
+        const int b = byte(rng);
+        // Mostly digits, blanks and letters, so that records partly parse.
+        line += b < 100 ? static_cast<char>('0' + digit(rng))
+                : b < 180 ? ' '
+                : b < 230 ? static_cast<char>('A' + b % 26)
+                          : static_cast<char>(b);
+      }
+      if (line.find('\n') != std::string::npos) line.erase(line.find('\n'));
+      text += line + "\n";
+    }
+    for (PdbReaderKind kind :
+         {PdbReaderKind::kMolecule, PdbReaderKind::kAtomsOnly, PdbReaderKind::kHetatmLig}) {
+      std::istringstream in(text);
+      qvtest::LogCapture capture;
+      QvMol mol;
+      while (true) {
+        const bool ok = kind == PdbReaderKind::kMolecule   ? theQvPDBFormat.ReadMolecule(mol, in)
+                        : kind == PdbReaderKind::kAtomsOnly ? theQvPDBFormat.ReadAtomsOnly(mol, in)
+                                                            : theQvPDBFormat.ReadHetatmLig(mol, in);
+        int pos = 0;
+        for (QvAtom* a = mol.BeginAtom(pos); a; a = mol.NextAtom(pos)) {
+          ASSERT_NE(a->GetResidue(), nullptr);
+          ASSERT_NE(a->GetResidue()->GetChain(), nullptr);
+        }
+        if (!ok && !in.good()) break;
+      }
+    }
+  }
 }
 
 TEST(PDBRead, AltlocData) {
