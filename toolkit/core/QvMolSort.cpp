@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/QvAtom.h"
 #include "core/QvBond.h"
@@ -79,6 +80,16 @@ void QvMol::SortAtoms() {
 
 void QvMol::SortBonds(bool updateRings) {
   auto end = SortEnd(bonds_, numBonds_);
+  // Each bond's key (its atom indices, empty slots last) is computed once:
+  // a comparator reaching through bond and atom pointers dominated the
+  // sorting of a protein's bonds.
+  struct Key {
+    bool empty;
+    int begin, end;
+    std::size_t pos;
+  };
+  std::vector<Key> keys;
+  keys.reserve(static_cast<std::size_t>(end - bonds_.begin()));
   for (auto it = bonds_.begin(); it != end; ++it) {
     QvBond* b = it->get();
     if (b && b->GetBeginAtomIdx() > b->GetEndAtomIdx()) {
@@ -86,13 +97,17 @@ void QvMol::SortBonds(bool updateRings) {
       b->SetBegin(b->GetEndAtom());
       b->SetEnd(begin);
     }
+    keys.push_back({b == nullptr, b ? b->GetBeginAtomIdx() : 0, b ? b->GetEndAtomIdx() : 0,
+                    keys.size()});
   }
-  std::stable_sort(bonds_.begin(), end,
-                   [](const std::unique_ptr<QvBond>& a, const std::unique_ptr<QvBond>& b) {
-                     if (!a || !b) return a && !b;
-                     return std::make_pair(a->GetBeginAtomIdx(), a->GetEndAtomIdx()) <
-                            std::make_pair(b->GetBeginAtomIdx(), b->GetEndAtomIdx());
-                   });
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    if (a.empty || b.empty) return !a.empty && b.empty;
+    return std::make_pair(a.begin, a.end) < std::make_pair(b.begin, b.end);
+  });
+  BondList sorted;
+  sorted.reserve(keys.size());
+  for (const Key& k : keys) sorted.push_back(std::move(bonds_[k.pos]));
+  std::move(sorted.begin(), sorted.end(), bonds_.begin());
   RenumberBonds();
   if (updateRings) UpdateRingBVPath();
 }
