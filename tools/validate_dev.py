@@ -46,11 +46,16 @@ def main():
                     metavar=("D", "cutoff", "radius", "N"))
     ap.add_argument("--set", default=os.path.join(SHARED, "data", "water", "dev"))
     ap.add_argument("--out", default="build/validate-dev")
+    ap.add_argument("--ids", help="only these complexes (one id per line); default: the set's index")
+    ap.add_argument("--quiet", action="store_true", help="one line: best-1x figures at 1.0 A")
     a = ap.parse_args()
 
     tarnu = os.path.abspath(a.tarnu)
     set_dir = os.path.abspath(a.set)
-    ids = [l.split()[0] for l in open(os.path.join(set_dir, "index.tsv")) if l.strip()][1:]
+    if a.ids:
+        ids = [l.split()[0] for l in open(a.ids) if l.strip()]
+    else:
+        ids = [l.split()[0] for l in open(os.path.join(set_dir, "index.tsv")) if l.strip()][1:]
     out = os.path.abspath(a.out)
     os.makedirs(out, exist_ok=True)
     ids_file = os.path.join(out, "ids.txt")
@@ -72,8 +77,16 @@ def main():
         grid = os.path.join(run, "grid.txt")
         if os.path.exists(grid):
             os.remove(grid)
-        print("\rtarnu %d/%d %s" % (n, len(ids), pid), end="", file=sys.stderr, flush=True)
-    print(file=sys.stderr)
+        if not a.quiet:
+            print("\rtarnu %d/%d %s" % (n, len(ids), pid), end="", file=sys.stderr, flush=True)
+    if not a.quiet:
+        print(file=sys.stderr)
+    if a.quiet:
+        one = evaluate(set_dir, ids_file, os.path.join(out, "runs"), "tarnu", 1)
+        print("%s %s best1x rec@1.0 %.1f prec@1.0 %.1f median %.3f s"
+              % (a.mode, " ".join(a.settings), one["recall@1.0"], one["precision@1.0"],
+                 statistics.median(times)))
+        return 0
 
     rows = []
     for label, k in (("all sites", None), ("best 1x", 1), ("best 3x", 3)):
