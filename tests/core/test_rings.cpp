@@ -510,6 +510,30 @@ TEST(RingPerception, AllRingsStopsAtTheLimit) {
   for (const QvRing* r : rings) EXPECT_EQ(r->GetSize(), 4);
 }
 
+// A dense graph with few distinct short rings but a vast number of paths:
+// 30 atoms each bonded to its neighbours one and two places around a circle
+// (four bonds each). The walk to size 14 would follow over a million paths;
+// it stops with the rings found so far and says so once.
+TEST(RingPerception, AllRingsWalkEndsOnDenseGraphs) {
+  qvtest::MolSpec spec;
+  spec.atoms.resize(30);
+  for (int i = 0; i < 30; ++i) {
+    spec.bonds.push_back({i + 1, (i + 1) % 30 + 1, 1});
+    spec.bonds.push_back({i + 1, (i + 2) % 30 + 1, 1});
+  }
+  auto mol = BuildMol(spec);
+  LogCapture log;
+  std::vector<QvRing*> rings = mol->GetAllRings();
+  EXPECT_GT(rings.size(), 0u);
+  EXPECT_LT(rings.size(), 10001u);
+  EXPECT_EQ(log.str(), WarningBlock("DFSRing", "Too many paths to walk: the ring search stopped "
+                                               "with the rings found so far."));
+  // Every triangle i, i+1, i+2 is among them.
+  std::size_t triangles = 0;
+  for (const QvRing* r : rings) triangles += r->GetSize() == 3;
+  EXPECT_EQ(triangles, 30u);
+}
+
 // After the bonds are renumbered, UpdateRingBVPath rebuilds every ring's
 // bond path from its atom order.
 TEST(RingObject, BondPathsFollowBondRenumbering) {

@@ -204,6 +204,9 @@ class QvRingTable {
   int stamp_ = 0;
   // Bond paths of the cycles DFSRing holds in its list (index of found rings).
   std::set<std::vector<int>> seenCycles_;
+  // Steps of the all-rings walk so far: dense graphs have exponentially many
+  // paths to walk even when they close few new rings.
+  long dfsSteps_ = 0;
 };
 
 // A bond path sized for the molecule's bonds: bond count + 1 bits. Every

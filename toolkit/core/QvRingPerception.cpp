@@ -19,6 +19,9 @@ constexpr int kNoMinimum = 77;
 
 // The enumeration of all rings gives up once this many rings are held.
 constexpr std::size_t kMaxAllRings = 10001;
+// Most steps one all-rings walk of a ring system may take, far beyond what
+// the ring systems of real molecules need.
+constexpr long kMaxDfsSteps = 1000000;
 
 // Bond index in range 1..count, or 0.
 int UsableIndex(const QvBond* bond, int count) {
@@ -385,6 +388,14 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
   // when it filled up return at their next step, so the walk ends soon.
   if (rings.size() >= kMaxAllRings) {
     gErrorLog.Throw("DFSRing", "Too many ring detected!", qvWarning);
+    return;
+  }
+  // A walk that runs too long ends with the rings found so far, said once.
+  if (dfsSteps_ > kMaxDfsSteps) return;
+  if (++dfsSteps_ > kMaxDfsSteps) {
+    gErrorLog.Throw("DFSRing",
+                    "Too many paths to walk: the ring search stopped with the rings found so far.",
+                    qvWarning);
     return;
   }
   MarkOnPath(node, true);
