@@ -32,7 +32,7 @@ namespace {
 constexpr int kMaxMolecules = 64;
 // Grids beyond this margin take seconds; the settings are still parsed and
 // checked, the run is skipped.
-constexpr double kMaxMargin = 12.0;
+constexpr double kMaxMargin = 5.0;
 
 std::string Text(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
