@@ -65,6 +65,15 @@ const QvExternalBond* ExternalBondOf(QvMol& mol, const QvAtom* atom) {
   return nullptr;
 }
 
+// The external bond a dummy leaf stands for, written as "&" and its number
+// in place of the atom and its bond; null for any other node.
+const QvExternalBond* ExternalStub(QvMol& mol, const QvSmiNode* node) {
+  if (node->GetAtom()->GetAtomicNum() != 0 || !node->GetParent() || node->Size() != 0)
+    return nullptr;
+  const QvExternalBond* ext = ExternalBondOf(mol, node->GetAtom());
+  return ext && ext->bond ? ext : nullptr;
+}
+
 // Whether the organic subset cannot stand for the atom by its element.
 bool ElementNeedsBrackets(QvAtom* atom) {
   switch (atom->GetAtomicNum()) {
@@ -385,8 +394,7 @@ void QvMol2Smi::GetSmilesElement(QvSmiNode* node, std::string& text) {
                         mol.HasFlag(kAllBrackets) || stereo || ElementNeedsBrackets(atom) ||
                         (aromatic && z != 0 && !Listed(kPlainAromatic, symbol));
   if (!brackets) {
-    const QvExternalBond* ext = z == 0 ? ExternalBondOf(mol, atom) : nullptr;
-    if (ext && node->GetParent() && node->Size() == 0 && ext->bond) {
+    if (const QvExternalBond* ext = ExternalStub(mol, node)) {
       if (ext->index < 0 || ext->index > kMaxDigit) {
         Refuse("External bond number " + std::to_string(ext->index) + " is beyond 99.");
         return;
@@ -411,7 +419,10 @@ void QvMol2Smi::GetSmilesElement(QvSmiNode* node, std::string& text) {
            ") has no lower-case SMILES symbol.");
     return;
   }
-  const int hydrogens = atom->IsHydrogen() ? 0 : atom->ImpHydrogenCount() + HiddenHydrogens(atom);
+  // A bracket atom read without hydrogens has none implied, whatever its
+  // implicit valence says ("[O-2]" stays O, not OH2).
+  const int implicit = atom->HasFlag(QV_ATOM_NO_IMPLICIT_H) ? 0 : atom->ImpHydrogenCount();
+  const int hydrogens = atom->IsHydrogen() ? 0 : implicit + HiddenHydrogens(atom);
   if (isotope < 0 || isotope > kMaxIsotope || std::abs(charge) > kMaxCount ||
       hydrogens > kMaxCount) {
     Refuse("Atom " + std::to_string(atom->GetIdx()) +
@@ -460,10 +471,14 @@ void QvMol2Smi::ToSmilesString(QvSmiNode* node, std::string& text) {
     QvBond* bond = node->GetNextBond(written[k]);
     const bool branch = k + 1 < written.size();
     if (branch) text += '(';
-    const char ct = GetCisTransBondSymbol(bond, node);
-    if (ct) text += ct;
-    else text += OrderSymbol(bond);
-    ToSmilesString(node->GetNextNode(written[k]), text);
+    QvSmiNode* child = node->GetNextNode(written[k]);
+    // An external bond carries its own bond symbol after "&".
+    if (!ExternalStub(*mol_, child)) {
+      const char ct = GetCisTransBondSymbol(bond, node);
+      if (ct) text += ct;
+      else text += OrderSymbol(bond);
+    }
+    ToSmilesString(child, text);
     if (branch) text += ')';
   }
 }
