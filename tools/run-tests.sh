@@ -21,7 +21,7 @@ ctest --test-dir build-test --output-on-failure --timeout 120 -j"$jobs"
 
 echo "== 2. Release: fast against plain =="
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=ON
-cmake --build build-release -j"$jobs" --target quorvix tarnu test_app
+cmake --build build-release -j"$jobs" --target quorvix tarnu tarnu-pmf QvFormat_module test_app
 ctest --test-dir build-release --output-on-failure --timeout 120 -j"$jobs" -R '^FastAgainstPlain\.'
 
 echo "== 3. install and batch workflow =="
