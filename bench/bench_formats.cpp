@@ -1,4 +1,4 @@
-// SD and Mol2 reading and writing speed over the corpus (build/corpus, made
+// SD, Mol2 and SMILES reading and writing speed over the corpus (build/corpus, made
 // by the shared corpus builder), reported as molecules per second: raw
 // records, records with rings and aromaticity perceived, and writing.
 #include <benchmark/benchmark.h>
@@ -13,12 +13,14 @@
 #include "core/QvMol.h"
 #include "formats/QvMDLFormat.h"
 #include "formats/QvMol2Format.h"
+#include "formats/QvSMIFormat.h"
 
 namespace {
 
 const std::string kCorpus = std::string(QV_SOURCE_DIR) + "/build/corpus";
 const std::string kSdFile = kCorpus + "/sdf/ligands_3d.sdf";
 const std::string kMol2File = kCorpus + "/mol2/ligands_pymol.mol2";
+const std::string kSmiFile = kCorpus + "/smiles/mols.smi";
 
 void SetCounters(benchmark::State& state, long molecules) {
   state.SetItemsProcessed(state.iterations() * molecules);
@@ -62,6 +64,12 @@ void BM_SdReadPerceived(benchmark::State& state) {
 void BM_Mol2Read(benchmark::State& state) {
   ReadBench(state, theQvMol2Format, kMol2File, false);
 }
+void BM_SmiRead(benchmark::State& state) {
+  ReadBench(state, theQvSMIFormat, kSmiFile, false);
+}
+void BM_SmiReadPerceived(benchmark::State& state) {
+  ReadBench(state, theQvSMIFormat, kSmiFile, true);
+}
 
 // Writing: the molecules are read once; each pass writes them all to a
 // string stream. The first pass types them (the writers need the types);
@@ -91,6 +99,9 @@ void BM_SdWrite(benchmark::State& state) {
 void BM_Mol2Write(benchmark::State& state) {
   WriteBench(state, theQvMol2Format, kMol2File);
 }
+void BM_SmiWrite(benchmark::State& state) {
+  WriteBench(state, theQvSMIFormat, kSmiFile);
+}
 
 }  // namespace
 
@@ -99,4 +110,7 @@ BENCHMARK(BM_SdReadPerceived)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SdWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mol2Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mol2Write)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmiRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmiReadPerceived)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmiWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

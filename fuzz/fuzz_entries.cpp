@@ -83,6 +83,13 @@ void Exercise(QvMol& mol) {
     std::ostringstream out;
     entry.second->WriteMolecule(mol, out);
   }
+  // Hydrogens added to whatever was read (bounded, so a large input stays
+  // quick), then written again.
+  if (mol.GetNumAtom() <= 500) {
+    mol.AddHydrogen(false);
+    std::ostringstream out;
+    for (QvFormat* format : seen) format->WriteMolecule(mol, out);
+  }
 }
 
 // A small molecule from element numbers, bonds (1-based, order) and

@@ -26,7 +26,9 @@ ctest --test-dir build-test --output-on-failure --timeout 120 -j"$jobs"
 
 echo "== 2. Release: fast against plain =="
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=ON "${python[@]}"
-cmake --build build-release -j"$jobs" --target quorvix tarnu test_app _quorvix qv_read_counts
+# Every installed program is built, so the install stage finds them all.
+cmake --build build-release -j"$jobs" --target quorvix tarnu tarnu-pmf QvFormat_module test_app \
+  _quorvix qv_read_counts
 ctest --test-dir build-release --output-on-failure --timeout 120 -j"$jobs" -R '^FastAgainstPlain\.'
 
 echo "== 3. install and batch workflow =="

@@ -177,6 +177,9 @@ class QvAtom : public QvBase {
   bool HasAlphaBetaUnsat(bool includePS);
   double AverageBondAngle();
   int AddHydrogen(bool polarOnly);
+  // The direction a first new hydrogen would take, scaled to `length`; the
+  // zero vector when the atom's geometry case is not covered.
+  QvVector GetNewBondVector(double length);
   // Pi-electron count as (minimum, maximum).
   std::pair<int, int> GetPIelectron();
   bool IsInClosureBond();
