@@ -16,13 +16,6 @@
 
 namespace {
 
-constexpr const char* kProteinTable = "PARA_PRO.TXT";
-constexpr const char* kWaterTable = "PARA_WAT.TXT";
-constexpr const char* kLigandTable = "PARA_LIG.TXT";
-constexpr const char* kGridFile = "grid.txt";
-constexpr const char* kSitesFile = "tarnu.pdb";
-constexpr const char* kLogFile = "tarnu.log";
-
 std::string number_text(double v) {
   std::ostringstream os;
   os.imbue(std::locale::classic());

@@ -13,6 +13,14 @@
 
 class QvMol;
 
+// The program's files, read from and written to the working directory.
+constexpr const char* kProteinTable = "PARA_PRO.TXT";
+constexpr const char* kWaterTable = "PARA_WAT.TXT";
+constexpr const char* kLigandTable = "PARA_LIG.TXT";
+constexpr const char* kGridFile = "grid.txt";
+constexpr const char* kSitesFile = "tarnu.pdb";
+constexpr const char* kLogFile = "tarnu.log";
+
 struct TarnuSettings {
   std::string protein;  // argument 1, unchanged
   std::string ligand;   // argument 2

@@ -34,13 +34,6 @@ namespace qvpy {
 
 namespace {
 
-// The program's file names, in the working directory or the given folder.
-constexpr const char* kProteinTable = "PARA_PRO.TXT";
-constexpr const char* kLigandTable = "PARA_LIG.TXT";
-constexpr const char* kGridFile = "grid.txt";
-constexpr const char* kSitesFile = "tarnu.pdb";
-constexpr const char* kLogFile = "tarnu.log";
-
 // The molecule of a Molecule argument, or the first one read from a path.
 MolPtr MoleculeArg(const py::object& arg) {
   if (py::isinstance<PyMol>(arg)) return arg.cast<PyMol>().mol;
