@@ -73,8 +73,13 @@ constexpr int kFieldWidth = 8;
 // v right-aligned in exactly 8 columns (see the header); `narrowed` tells
 // whether it lost decimals to fit.
 std::string field8(double v, bool& narrowed) {
-  std::ostringstream os;
-  os.imbue(std::locale::classic());
+  // One stream per thread, made once: a stream per field would cost more
+  // than the formatting on runs with many sites.
+  static thread_local std::ostringstream os = [] {
+    std::ostringstream made;
+    made.imbue(std::locale::classic());
+    return made;
+  }();
   const auto fits = [&](std::ios_base::fmtflags notation, int decimals) {
     os.str(std::string());
     os.setf(notation, std::ios_base::floatfield);
