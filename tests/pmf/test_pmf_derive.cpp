@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/QvAtom.h"
 #include "core/QvMol.h"
 #include "crystal_images.h"
 #include "pair_counting.h"
 #include "pair_histogram.h"
 #include "pmf_potential.h"
+#include "pmf_sources.h"
 #include "pmf_table_writer.h"
 #include "qvwpmf2.h"
 
@@ -201,6 +203,43 @@ TEST(PairCounting, AtomsAndWatersOfOneStructure) {
   CountWaterPairs(waters, {{0, {3, 4, 0}}}, ReferenceShell(), w);
   EXPECT_EQ(w.Count(1, w.BinOf(std::sqrt(58.0))), 1.0);
   EXPECT_EQ(w.Count(1, w.BinOf(4.0)), 0.5);
+}
+
+// A complex written without TER records: the reader puts every atom in one
+// chain, so the ligand is found by its columns and typed alone, exactly as
+// the run types the same lines in a ligand file.
+TEST(PmfSources, LigandCutOutByItsColumns) {
+  const std::string ligandLines =
+      "HETATM  101  C1  EOH C 259       5.000   0.000   0.000  1.00 20.00           C\n"
+      "HETATM  102  C2  EOH C 259       6.520   0.000   0.000  1.00 20.00           C\n"
+      "HETATM  103  O   EOH C 259       7.000   1.350   0.000  1.00 20.00           O\n";
+  const std::string complexPath = ::testing::TempDir() + "pmf_complex.pdb";
+  const std::string ligandPath = ::testing::TempDir() + "pmf_ligand.pdb";
+  {
+    std::ofstream out(complexPath);
+    out << "ATOM      1  N   GLY A   1       0.000   0.000   0.000  1.00 20.00           N\n"
+           "ATOM      2  CA  GLY A   1       1.450   0.000   0.000  1.00 20.00           C\n"
+           "HETATM   50  C1  EOH B 259      20.000   0.000   0.000  1.00 20.00           C\n"
+        << ligandLines << "END\n";
+    std::ofstream(ligandPath) << ligandLines << "END\n";
+  }
+  std::vector<ClassedAtom> cut;
+  ASSERT_TRUE(ReadLigandAtoms(complexPath, "EOH", 'C', 259, cut));
+  QvMol alone;
+  ASSERT_TRUE(alone.ReadMolecule(ligandPath, 0));
+  ASSERT_EQ(cut.size(), 3u);
+  ASSERT_EQ(alone.GetNumAtom(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(cut[i - 1].cls, get_type2(alone.GetAtom(i)->GetType())) << i;
+    EXPECT_NE(cut[i - 1].cls, 0) << i;
+    EXPECT_EQ(cut[i - 1].xyz[0], alone.GetAtom(i)->GetX()) << i;
+  }
+  std::vector<ClassedAtom> none;
+  EXPECT_FALSE(ReadLigandAtoms(complexPath, "EOH", 'A', 259, none));
+  EXPECT_FALSE(ReadLigandAtoms(complexPath, "EOH", 'C', 25, none));
+  EXPECT_TRUE(none.empty());
+  std::remove(complexPath.c_str());
+  std::remove(ligandPath.c_str());
 }
 
 }  // namespace

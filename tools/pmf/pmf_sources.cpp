@@ -4,11 +4,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 #include "core/QvAtom.h"
 #include "core/QvMol.h"
-#include "core/QvResidue.h"
+#include "formats/QvFormat.h"
 #include "qvwpmf2.h"
 
 namespace {
@@ -58,21 +59,45 @@ bool ReadProteinAtoms(const std::string& path, std::vector<ClassedAtom>& out) {
   return true;
 }
 
+namespace {
+
+// Whether an ATOM/HETATM line belongs to the residue: name in columns
+// 18-20, chain in 22, number in 23-26, as the file's columns say. The
+// reader's own chains follow TER records, not these columns, so the
+// residue is cut out by its columns.
+bool InResidue(const std::string& line, const std::string& resName, char chain, int resNum) {
+  if (line.size() < 26) return false;
+  if (line.compare(0, 4, "ATOM") != 0 && line.compare(0, 6, "HETATM") != 0) return false;
+  std::string name = line.substr(17, 3);
+  name.erase(0, name.find_first_not_of(' '));
+  name.erase(name.find_last_not_of(' ') + 1);
+  if (name != resName || line[21] != chain) return false;
+  const std::string number = line.substr(22, 4);
+  char* end = nullptr;
+  const long n = std::strtol(number.c_str(), &end, 10);
+  return end != number.c_str() && n == resNum;
+}
+
+}  // namespace
+
 bool ReadLigandAtoms(const std::string& path, const std::string& resName, char chain, int resNum,
                      std::vector<ClassedAtom>& out) {
   if (!Readable(path)) return false;
+  std::ifstream in(path);
+  std::string line, residue;
+  while (std::getline(in, line))
+    if (InResidue(line, resName, chain, resNum)) residue += line + "\n";
+  if (residue.empty()) return false;
+  // Read alone, as the run reads a ligand file, so the types are the run's.
+  std::istringstream text(residue + "END\n");
   QvMol mol;
-  if (!mol.ReadMolecule(path, 0)) return false;
-  bool found = false;
+  QvFormat* pdb = GetFormat("pdb");
+  pdb->SetOption(0);
+  pdb->ReadMolecule(mol, text);
   for (int i = 1; i <= mol.GetNumAtom(); ++i) {
     QvAtom* atom = mol.GetAtom(i);
-    const QvResidue* res = atom ? atom->GetResidue() : nullptr;
-    if (!res || res->GetResName() != resName || res->GetChainID() != chain ||
-        res->GetResNum() != resNum)
-      continue;
-    found = true;
-    if (atom->IsHydrogen()) continue;
+    if (!atom || atom->IsHydrogen()) continue;
     out.push_back({get_type2(atom->GetType()), Xyz(*atom)});
   }
-  return found;
+  return true;
 }

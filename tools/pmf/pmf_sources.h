@@ -22,9 +22,10 @@ bool ReadWaterOxygens(const std::string& path, std::vector<Vec3>& out);
 // name as the run classes protein atoms. False when the file cannot be read.
 bool ReadProteinAtoms(const std::string& path, std::vector<ClassedAtom>& out);
 
-// The heavy atoms of one residue (name, chain, number) of the file, classed
-// by their internal types as the run classes ligand atoms. False when the
-// file cannot be read or holds no such residue.
+// The heavy atoms of one residue of the file, found by the name, chain and
+// number columns of its ATOM/HETATM lines and read on their own, as the run
+// reads a ligand file; classed by their internal types as the run classes
+// ligand atoms. False when the file cannot be read or holds no such residue.
 bool ReadLigandAtoms(const std::string& path, const std::string& resName, char chain, int resNum,
                      std::vector<ClassedAtom>& out);
 
