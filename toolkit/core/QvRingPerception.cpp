@@ -21,7 +21,7 @@ constexpr int kNoMinimum = 77;
 constexpr std::size_t kMaxAllRings = 10001;
 // Most steps one all-rings walk of a ring system may take, far beyond what
 // the ring systems of real molecules need.
-constexpr long kMaxDfsSteps = 1000000;
+constexpr long kMaxDfsSteps = 200000;
 
 // Bond index in range 1..count, or 0.
 int UsableIndex(const QvBond* bond, int count) {
@@ -358,6 +358,21 @@ namespace {
 // shared by every DFSRing call.
 std::vector<QvRingNode*> gDfsPath;
 std::vector<char> gDfsOnPath;
+// Scratch for one closed path (its atoms and sorted bond indices), reused so
+// that the many closures of a dense graph allocate nothing.
+std::vector<QvAtom*> gDfsCycleAtoms;
+std::vector<int> gDfsCycleKey;
+
+// Counts one step of the walk. A walk that runs too long ends with the rings
+// found so far: false once over the budget, said the first time.
+bool TakeDfsStep(long& steps) {
+  if (steps > kMaxDfsSteps) return false;
+  if (++steps <= kMaxDfsSteps) return true;
+  gErrorLog.Throw("DFSRing",
+                  "Too many paths to walk: the ring search stopped with the rings found so far.",
+                  qvWarning);
+  return false;
+}
 
 bool OnPath(const QvRingNode* n) {
   const int i = n->GetIdx();
@@ -390,14 +405,7 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
     gErrorLog.Throw("DFSRing", "Too many ring detected!", qvWarning);
     return;
   }
-  // A walk that runs too long ends with the rings found so far, said once.
-  if (dfsSteps_ > kMaxDfsSteps) return;
-  if (++dfsSteps_ > kMaxDfsSteps) {
-    gErrorLog.Throw("DFSRing",
-                    "Too many paths to walk: the ring search stopped with the rings found so far.",
-                    qvWarning);
-    return;
-  }
+  if (!TakeDfsStep(dfsSteps_)) return;
   MarkOnPath(node, true);
   gDfsPath.push_back(node);
   if (depth > 0) {
@@ -408,9 +416,13 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
         DFSRing(nb, rings, depth - 1);
         continue;
       }
+      // A closed path costs a step too: on dense graphs most of the work
+      // is closing paths, not extending them.
+      if (!TakeDfsStep(dfsSteps_)) break;
       auto from = std::find(gDfsPath.begin(), gDfsPath.end(), nb);
       if (from == gDfsPath.end()) continue;
-      std::vector<QvAtom*> atoms;
+      std::vector<QvAtom*>& atoms = gDfsCycleAtoms;
+      atoms.clear();
       for (auto it = from; it != gDfsPath.end(); ++it) atoms.push_back((*it)->atom_);
       // Every ring listed here is a simple cycle, and one simple cycle never
       // holds another's bonds, so "equal, inside or around" is plain
@@ -422,11 +434,13 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
         for (const auto& r : rings)
           if (r) seenCycles_.insert(r->GetBVPath().ToTureIdx());
       }
-      std::vector<int> key;
+      std::vector<int>& key = gDfsCycleKey;
+      key.clear();
       for (std::size_t i = 0; i < atoms.size(); ++i)
         if (QvBond* b = atoms[i]->GetBond(atoms[(i + 1) % atoms.size()])) key.push_back(b->GetIdx());
       std::sort(key.begin(), key.end());
-      if (!seenCycles_.insert(std::move(key)).second) continue;
+      if (seenCycles_.count(key)) continue;
+      seenCycles_.insert(key);
       QvBitVec bonds = BondPathOf(atoms);
       auto ring = std::make_unique<QvRing>();
       ring->SetMol(mol_);
