@@ -76,8 +76,13 @@ TEST(PmfPotential, SmoothingAndTheReferenceState) {
   const double e1 = density * 4.0 / 3 * M_PI * (6.2 * 6.2 * 6.2 - 6.1 * 6.1 * 6.1);
   ASSERT_GT(std::log(e1 + 1), 3.0);
   EXPECT_NEAR(v[1], 2 * 3.0 + 0.02, 1e-12);
-  // The last bin holds only r = 6.2 itself: no volume, nothing expected.
-  EXPECT_NEAR(v[2], 0.02, 1e-12);
+  // The last bin holds only r = 6.2 itself: no volume, so it continues the
+  // bin before it, with or without smoothing.
+  EXPECT_EQ(v[2], v[1]);
+  s.smooth = true;
+  const std::vector<double> smoothed = DerivePotential(h, s);
+  EXPECT_EQ(smoothed[2], smoothed[1]);
+  s.smooth = false;
   // Without the cap the missing contacts count in full.
   s.cap = 1e9;
   EXPECT_NEAR(DerivePotential(h, s)[1], 2 * std::log(e1 + 1) + 0.02, 1e-9);

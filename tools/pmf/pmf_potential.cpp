@@ -43,6 +43,13 @@ std::vector<double> DerivePotential(const PairHistogram& histogram,
     for (int k = 0; k < bins; ++k) {
       const double lo = histogram.Dmin() + kBinWidth * k;
       const double hi = std::min(histogram.Dmin() + kBinWidth * (k + 1), histogram.Dmax());
+      // A range of whole bins ends in one that holds r = dmax alone: it has
+      // no volume, so smoothed counts would make it a deep well. It takes
+      // the value of the bin before it.
+      if (!(hi > lo) && k > 0) {
+        values.push_back(values.back());
+        continue;
+      }
       const double expected = density * ShellVolume(lo, std::max(lo, hi));
       const double g = (counts[static_cast<std::size_t>(k)] + 1.0) / (expected + 1.0);
       const double w = std::min(-std::log(g), settings.cap);

@@ -10,7 +10,9 @@
 //              ligand_resname, lig_chain, lig_resseq columns first)
 // --ids FILE   use only the complexes listed (one id per line)
 // --no-images  leave crystal neighbours out
-// --dmin, --dmax, --scale, --offset, --cap   the table's range and values
+// --dmin, --dmax, --scale, --offset, --cap   the tables' range and values
+// --ligand-scale   the scale of PARA_LIG.TXT alone (default: --scale); the
+//              ligand term is summed with the protein term in mode "both"
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -37,13 +39,14 @@ struct Options {
   std::string proteins, complexes, index, ids, out;
   bool images = true;
   double dmin = 2.3, dmax = 8.0;
+  double ligandScale = -1.0;  // below 0: the common scale
   PotentialSettings potential;
 };
 
 void Usage() {
   std::cerr << "usage: tarnu-pmf --proteins DIR --complexes DIR --index TSV --out DIR\n"
                "                 [--ids FILE] [--no-images] [--dmin A] [--dmax A]\n"
-               "                 [--scale S] [--offset O] [--cap C]\n";
+               "                 [--scale S] [--offset O] [--cap C] [--ligand-scale S]\n";
 }
 
 bool Number(const char* text, double& out) {
@@ -76,7 +79,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                        : a == "--scale"  ? &o.potential.scale
                        : a == "--offset" ? &o.potential.offset
                        : a == "--cap"    ? &o.potential.cap
-                                         : nullptr;
+                       : a == "--ligand-scale" ? &o.ligandScale
+                                               : nullptr;
       if (!target || !Number(argv[++i], *target)) return false;
     }
   }
@@ -203,13 +207,17 @@ int main(int argc, char** argv) {
   }
   std::clog.rdbuf(saved);
 
-  std::ostringstream settings;
-  settings << "bins of 0.1 A from " << ExactDecimal(o.dmin) << " to " << ExactDecimal(o.dmax)
-           << "; counts smoothed [1,2,1]/4; reference: each class's pair density at "
-           << shell.low << "-" << shell.high << " A; W = -ln((n+1)/(E+1)) capped at "
-           << ExactDecimal(o.potential.cap) << "; value = " << ExactDecimal(o.potential.scale)
-           << " W + " << ExactDecimal(o.potential.offset)
-           << (o.images ? "; crystal neighbours counted" : "; no crystal neighbours");
+  PotentialSettings ligandPotential = o.potential;
+  if (o.ligandScale >= 0.0) ligandPotential.scale = o.ligandScale;
+  const auto settings = [&](const PotentialSettings& p) {
+    std::ostringstream text;
+    text << "bins of 0.1 A from " << ExactDecimal(o.dmin) << " to " << ExactDecimal(o.dmax)
+         << "; counts smoothed [1,2,1]/4; reference: each class's pair density at " << shell.low
+         << "-" << shell.high << " A; W = -ln((n+1)/(E+1)) capped at " << ExactDecimal(p.cap)
+         << "; value = " << ExactDecimal(p.scale) << " W + " << ExactDecimal(p.offset)
+         << (o.images ? "; crystal neighbours counted" : "; no crystal neighbours");
+    return text.str();
+  };
   const std::string program = std::string("tarnu-pmf, Quorvix ") + QvLibraryVersion();
   const std::string proteinsLine = "proteins: " + o.proteins + " (" +
                                    std::to_string(proteinIds.size()) + " structures, " +
@@ -220,14 +228,14 @@ int main(int argc, char** argv) {
                                     (o.ids.empty() ? "" : ", ids of " + o.ids) + ")";
   bool ok = Write(o.out + "/PARA_PRO.TXT",
                   {program, "protein atom - water oxygen potential, classes of get_type",
-                   proteinsLine, settings.str()},
+                   proteinsLine, settings(o.potential)},
                   protein, o.potential);
   ok = Write(o.out + "/PARA_LIG.TXT",
              {program, "ligand atom - water oxygen potential, classes of get_type2",
-              complexesLine, settings.str()},
-             ligand, o.potential) && ok;
+              complexesLine, settings(ligandPotential)},
+             ligand, ligandPotential) && ok;
   ok = Write(o.out + "/PARA_WAT.TXT",
-             {program, "water oxygen - water oxygen potential", proteinsLine, settings.str()},
+             {program, "water oxygen - water oxygen potential", proteinsLine, settings(o.potential)},
              water, o.potential) && ok;
   return ok ? 0 : 1;
 }
