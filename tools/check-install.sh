@@ -27,4 +27,7 @@ for program in "$prefix/consumer/qv_summary" "$prefix/pc_summary"; do
 done
 test -x "$prefix/install/bin/tarnu"
 test -f "$prefix/install/share/quorvix/data/resdata.txt"
+for table in PARA_PRO.TXT PARA_LIG.TXT PARA_WAT.TXT; do
+  cmp "$prefix/install/share/quorvix/data/water/$table" "data/water/$table"
+done
 echo "install: CMake package and pkg-config consumers built and ran"

@@ -24,12 +24,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # A test still running after 120 s fails (the limit also set on each test).
 ctest --test-dir build-test --output-on-failure --timeout 120 -j"$jobs"
 
-echo "== 2. Release: fast against plain =="
+echo "== 2. Release: fast against plain, and the shipped tables rebuilt =="
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=ON "${python[@]}"
 # Every installed program is built, so the install stage finds them all.
 cmake --build build-release -j"$jobs" --target quorvix tarnu tarnu-pmf QvFormat_module test_app \
   _quorvix qv_read_counts
-ctest --test-dir build-release --output-on-failure --timeout 120 -j"$jobs" -R '^FastAgainstPlain\.'
+ctest --test-dir build-release --output-on-failure --timeout 300 -j"$jobs" -R '^(FastAgainstPlain|ShippedTables)\.'
 
 echo "== 3. install and batch workflow =="
 bash tools/check-install.sh build-release
