@@ -6,8 +6,8 @@
 
 #include <memory>
 #include <ostream>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/QvBase.h"
@@ -203,7 +203,10 @@ class QvRingTable {
   std::vector<QvRingNode*> queue_;
   int stamp_ = 0;
   // Bond paths of the cycles DFSRing holds in its list (index of found rings).
-  std::set<std::vector<int>> seenCycles_;
+  struct CycleKeyHash {
+    std::size_t operator()(const std::vector<int>& key) const;
+  };
+  std::unordered_set<std::vector<int>, CycleKeyHash> seenCycles_;
   // Steps of the all-rings walk so far: dense graphs have exponentially many
   // paths to walk even when they close few new rings.
   long dfsSteps_ = 0;

@@ -397,6 +397,12 @@ bool QvRingTable::AnExistRing(const QvBitVec& bonds, const RingList& rings) {
   return false;
 }
 
+std::size_t QvRingTable::CycleKeyHash::operator()(const std::vector<int>& key) const {
+  std::size_t h = key.size();
+  for (int v : key) h = h * 1000003u ^ static_cast<std::size_t>(v);
+  return h;
+}
+
 void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
   if (!node) return;
   // Every call that finds the list full says so; the calls still pending
@@ -439,8 +445,7 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
       for (std::size_t i = 0; i < atoms.size(); ++i)
         if (QvBond* b = atoms[i]->GetBond(atoms[(i + 1) % atoms.size()])) key.push_back(b->GetIdx());
       std::sort(key.begin(), key.end());
-      if (seenCycles_.count(key)) continue;
-      seenCycles_.insert(key);
+      if (!seenCycles_.insert(key).second) continue;
       QvBitVec bonds = BondPathOf(atoms);
       auto ring = std::make_unique<QvRing>();
       ring->SetMol(mol_);
