@@ -30,9 +30,9 @@ namespace {
 
 // Molecules read from one input at most; readers stop at the end anyway.
 constexpr int kMaxMolecules = 64;
-// Grids beyond this margin take seconds; the settings are still parsed and
-// checked, the run is skipped.
-constexpr double kMaxMargin = 5.0;
+// Grids grow with the cube of the margin and wider ones take long under the
+// sanitizers; the settings are still parsed and checked, the run is skipped.
+constexpr double kMaxMargin = 3.0;
 
 std::string Text(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
@@ -308,7 +308,9 @@ int FuzzTarnuSettings(const std::uint8_t* data, std::size_t size) {
   if (!build_ligand_grid(complex.ligand, settings.D, grid)) return 0;
   score_grid(grid, score_mode(settings.mode), complex.protein, complex.ligand,
              complex.tables.protein, complex.tables.ligand, Engine::kFast);
-  const std::vector<int> candidates = select_candidates(grid, settings.cutoff);
+  std::vector<int> candidates = select_candidates(grid, settings.cutoff);
+  if (score_mode(settings.mode) == ScoreMode::kBoth)
+    candidates = drop_near_ligand(grid, candidates, complex.ligand);
   const Clusters clusters =
       cluster_candidates(grid, candidates, settings.radius, settings.N, Engine::kFast);
   const std::vector<double> values = site_values(grid, clusters, Engine::kFast);
