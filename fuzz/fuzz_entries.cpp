@@ -1,6 +1,7 @@
 // The fuzz entry points. Each one must return normally for any input: a
 // crash, a sanitizer report or a hang is a fault of the code it drives.
 #include "fuzz_entries.h"
+#include "fuzz_quiet_log.h"
 
 #include <unistd.h>
 
@@ -37,23 +38,6 @@ constexpr double kMaxMargin = 3.0;
 std::string Text(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
-
-// Sends the toolkit's log and notices to nowhere for the length of a call:
-// warnings of malformed input are expected and would only slow a campaign.
-class QuietLog {
- public:
-  QuietLog() : log_(std::clog.rdbuf(nullptr)), out_(std::cout.rdbuf(nullptr)) {}
-  ~QuietLog() {
-    std::clog.rdbuf(log_);
-    std::cout.rdbuf(out_);
-  }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-
- private:
-  std::streambuf* log_;
-  std::streambuf* out_;
-};
 
 void Exercise(QvMol& mol) {
   mol.GetSSSR();
@@ -330,6 +314,11 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"smarts", FuzzSmarts, false},
       {"pmf_table", FuzzPmfTable, false},
       {"data_tables", FuzzDataTables, false},
+      {"xyz_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("xyz", d, n); }, false},
+      {"pdb_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("pdb", d, n); }, false},
+      {"mol2_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("mol2", d, n); }, false},
+      {"sdf_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("sdf", d, n); }, false},
+      {"smi_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("smi", d, n); }, false},
       {"tarnu_settings", FuzzTarnuSettings, false},
   };
   return targets;

@@ -24,6 +24,11 @@ int FuzzDataTables(const std::uint8_t* data, std::size_t size);
 // tarnu's settings (the bytes as up to seven blank-separated arguments) and
 // a whole prediction on a tiny fixed complex.
 int FuzzTarnuSettings(const std::uint8_t* data, std::size_t size);
+// Reads the first molecule of the bytes with the format of the extension,
+// writes it with the same format and reads it back: atoms, elements, and
+// what the format keeps of charges, bonds and names must come back
+// unchanged (a difference aborts). A molecule the writer refuses is left.
+int FuzzRoundTrip(const char* extension, const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
   std::string name;  // folder name under fuzz/corpus and fuzz/regressions

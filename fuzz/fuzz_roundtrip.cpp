@@ -1,0 +1,132 @@
+// Round trips: the first molecule of the bytes is written in its own format
+// and read back; what the format keeps must come back unchanged. A
+// difference is printed and aborts, so the fuzzer and the replay both see it.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/QvAtom.h"
+#include "core/QvBond.h"
+#include "core/QvMol.h"
+#include "formats/QvFormat.h"
+#include "fuzz_entries.h"
+#include "fuzz_quiet_log.h"
+
+namespace {
+
+// What one format keeps of a molecule.
+struct Kept {
+  bool ordered;    // atoms come back in their order (SMILES follows its own walk)
+  bool charges;    // formal charges
+  bool bonds;      // the bonded pairs
+  bool orders;     // their orders
+  bool atomNames;  // atom names
+};
+
+Kept KeptBy(const std::string& extension) {
+  if (extension == "xyz") return {true, false, false, false, false};
+  if (extension == "pdb") return {true, true, false, false, true};
+  if (extension == "mol2") return {true, true, true, true, true};
+  if (extension == "sdf") return {true, true, true, true, false};
+  // SMILES: atoms in the order of the written walk, aromatic bonds may come
+  // back Kekule; the elements with their charges, and the bond count, stay.
+  return {false, true, true, false, false};
+}
+
+std::string Trimmed(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// Bonded pairs (lower index first) with their orders, sorted.
+std::vector<std::tuple<int, int, int>> BondList(QvMol& mol) {
+  std::vector<std::tuple<int, int, int>> out;
+  for (int i = 1; i <= mol.BondCount(); ++i) {
+    const QvBond* b = mol.GetBond(i);
+    if (!b) continue;
+    const int a = b->GetBeginAtomIdx(), c = b->GetEndAtomIdx();
+    out.emplace_back(std::min(a, c), std::max(a, c), b->GetBO());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+[[noreturn]] void Differs(const char* extension, const std::string& what,
+                          const std::string& written) {
+  std::fprintf(stderr, "%s round trip: %s\n--- written ---\n%s\n", extension, what.c_str(),
+               written.c_str());
+  std::abort();
+}
+
+// Element and charge of every atom, sorted: what a reordering keeps.
+std::vector<std::pair<int, int>> AtomMultiset(QvMol& mol) {
+  std::vector<std::pair<int, int>> out;
+  for (int i = 1; i <= mol.GetNumAtom(); ++i)
+    if (QvAtom* a = mol.GetAtom(i)) out.emplace_back(a->GetAtomicNum(), a->GetFormalCharge());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void CompareUnordered(const char* extension, QvMol& first, QvMol& again,
+                      const std::string& written) {
+  if (AtomMultiset(first) != AtomMultiset(again))
+    Differs(extension, "elements or charges", written);
+  if (BondList(first).size() != BondList(again).size()) Differs(extension, "bond count", written);
+}
+
+void Compare(const char* extension, QvMol& first, QvMol& again, const std::string& written) {
+  const Kept kept = KeptBy(extension);
+  if (first.GetNumAtom() != again.GetNumAtom())
+    Differs(extension,
+            "atom count " + std::to_string(first.GetNumAtom()) + " became " +
+                std::to_string(again.GetNumAtom()),
+            written);
+  if (!kept.ordered) {
+    CompareUnordered(extension, first, again, written);
+    return;
+  }
+  for (int i = 1; i <= first.GetNumAtom(); ++i) {
+    QvAtom* a = first.GetAtom(i);
+    QvAtom* b = again.GetAtom(i);
+    if (!a || !b) continue;
+    const std::string at = " of atom " + std::to_string(i);
+    if (a->GetAtomicNum() != b->GetAtomicNum()) Differs(extension, "element" + at, written);
+    if (kept.charges && a->GetFormalCharge() != b->GetFormalCharge())
+      Differs(extension, "charge" + at, written);
+    if (kept.atomNames && Trimmed(a->GetName()) != Trimmed(b->GetName()))
+      Differs(extension, "name" + at, written);
+  }
+  if (!kept.bonds) return;
+  auto before = BondList(first), after = BondList(again);
+  if (!kept.orders) {
+    for (auto& b : before) std::get<2>(b) = 0;
+    for (auto& b : after) std::get<2>(b) = 0;
+  }
+  if (before != after) Differs(extension, "bonds", written);
+}
+
+}  // namespace
+
+int FuzzRoundTrip(const char* extension, const std::uint8_t* data, std::size_t size) {
+  const auto it = FormatsMap().find(extension);
+  if (it == FormatsMap().end()) return 0;
+  QvFormat* format = it->second;
+  QuietLog quiet;
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  QvMol first;
+  if (!format->ReadMolecule(first, in)) return 0;
+  std::ostringstream out;
+  // A molecule beyond what the format can hold is refused, not changed.
+  if (!format->WriteMolecule(first, out)) return 0;
+  const std::string written = out.str();
+  std::istringstream back(written);
+  QvMol again;
+  if (!format->ReadMolecule(again, back)) Differs(extension, "not read back", written);
+  Compare(extension, first, again, written);
+  return 0;
+}
