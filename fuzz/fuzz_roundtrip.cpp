@@ -37,6 +37,15 @@ Kept KeptBy(const std::string& extension) {
   return {false, true, true, false, false};
 }
 
+// A name a file can hold as one token: printable, without blanks; PDB
+// names fill at most four columns.
+bool WellFormedName(const std::string& name, const std::string& extension) {
+  if (name.empty() || (extension == "pdb" && name.size() > 4)) return false;
+  for (char c : name)
+    if (c <= ' ' || c > '~') return false;
+  return true;
+}
+
 std::string Trimmed(const std::string& s) {
   const std::size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return "";
@@ -98,7 +107,8 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
     if (a->GetAtomicNum() != b->GetAtomicNum()) Differs(extension, "element" + at, written);
     if (kept.charges && a->GetFormalCharge() != b->GetFormalCharge())
       Differs(extension, "charge" + at, written);
-    if (kept.atomNames && Trimmed(a->GetName()) != Trimmed(b->GetName()))
+    if (kept.atomNames && WellFormedName(Trimmed(a->GetName()), extension) &&
+        Trimmed(a->GetName()) != Trimmed(b->GetName()))
       Differs(extension, "name" + at, written);
   }
   if (!kept.bonds) return;
