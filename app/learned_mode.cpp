@@ -57,9 +57,10 @@ CandidateTable learned_candidates(const ProbeGrid& grid, QvMol& receptor, QvMol&
   return table;
 }
 
-std::vector<LearnedSite> sites_from_probabilities(const ScoredPoints& points, QvMol& ligand) {
+std::vector<LearnedSite> sites_from_probabilities(const ScoredPoints& points, QvMol& ligand,
+                                                  double floor) {
   const FeatureAtoms atoms = ligand_feature_atoms(ligand);
-  return select_learned_sites(points, kSiteFloor, [&](double x, double y, double z) {
+  return select_learned_sites(points, floor, [&](double x, double y, double z) {
     return in_ligand_shell(atoms, x, y, z);
   });
 }

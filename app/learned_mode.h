@@ -44,9 +44,11 @@ std::vector<LearnedSite> predict_learned_sites(const ProbeGrid& grid, QvMol& rec
                                                const PmfTable& ligandTable,
                                                const TreeEnsemble& model);
 
-// Sites chosen from candidate positions with given probabilities, keeping
-// refined positions inside the shell of the ligand's heavy atoms.
-std::vector<LearnedSite> sites_from_probabilities(const ScoredPoints& points, QvMol& ligand);
+// Sites chosen from candidate positions with given probabilities (none
+// below floor), keeping refined positions inside the shell of the ligand's
+// heavy atoms.
+std::vector<LearnedSite> sites_from_probabilities(const ScoredPoints& points, QvMol& ligand,
+                                                  double floor = kSiteFloor);
 
 // The sites as the site files take them: centres in site order and the
 // value -p per site (lower is better, as in the other modes).

@@ -6,11 +6,13 @@
 //     <out>/<id>.tsv: a header line "x y z <feature names>", then one line
 //     per candidate (grid point order) with its coordinates and features.
 //     DIR holds PARA_PRO.TXT and PARA_LIG.TXT.
-//   tarnu-features sites --set DIR --ids FILE --points DIR --out DIR
+//   tarnu-features sites --set DIR --ids FILE --points DIR --out DIR [--floor P]
 //     For every id: reads <points>/<id>.txt, one "x y z p" line per
-//     candidate, chooses the sites as mode "learned" does and writes
-//     <out>/<id>/tarnu.pdb and tarnu.log.
+//     candidate, chooses the sites as mode "learned" does (with its floor on
+//     p unless --floor gives another) and writes <out>/<id>/tarnu.pdb and
+//     tarnu.log.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -31,7 +33,7 @@ constexpr double kMargin = 4.0;
 
 int usage() {
   std::cerr << "usage: tarnu-features table --tables DIR --set DIR --ids FILE --out DIR\n"
-               "       tarnu-features sites --set DIR --ids FILE --points DIR --out DIR\n";
+               "       tarnu-features sites --set DIR --ids FILE --points DIR --out DIR [--floor P]\n";
   return 2;
 }
 
@@ -91,6 +93,7 @@ int write_tables(const std::map<std::string, std::string>& opt) {
 }
 
 int write_sites(const std::map<std::string, std::string>& opt) {
+  const double floor = opt.count("--floor") ? std::atof(opt.at("--floor").c_str()) : kSiteFloor;
   for (const std::string& id : read_ids(opt.at("--ids"))) {
     QvMol ligand;
     ligand.ReadMolecule(opt.at("--set") + "/" + id + "_ligand.pdb", 0);
@@ -104,7 +107,7 @@ int write_sites(const std::map<std::string, std::string>& opt) {
       points.p.push_back(p);
     }
     std::vector<double> values;
-    const Clusters clusters = sites_as_clusters(sites_from_probabilities(points, ligand), values);
+    const Clusters clusters = sites_as_clusters(sites_from_probabilities(points, ligand, floor), values);
     const std::string dir = opt.at("--out") + "/" + id;
     if (!make_dir(dir)) return 1;
     std::ofstream pdb(dir + "/" + kSitesFile), log(dir + "/" + kLogFile);
