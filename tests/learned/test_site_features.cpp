@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "app_test_util.h"
+#include "app/app_test_util.h"
 #include "atom_groups.h"
 #include "buriedness.h"
 #include "cell_list.h"
@@ -295,7 +295,7 @@ TEST(SiteFeatures, PmfTermsAndTheirLocalContrast) {
   EXPECT_EQ(Feature(rows, 1, kFeatContrastCount), 3);
   EXPECT_NEAR(Feature(rows, 1, kFeatContrastMin), e[1] - e[0], 1e-9);
   EXPECT_NEAR(Feature(rows, 1, kFeatContrastMean), e[1] - (e[0] + e[1] + e[2]) / 3, 1e-9);
-  EXPECT_EQ(Feature(rows, 0, kFeatContrastCount), 2);
+  EXPECT_EQ(Feature(rows, 0, kFeatContrastCount), 3);  // 4.0 lies exactly 1 A away
   // Point 3 (5.55) is alone.
   EXPECT_EQ(Feature(rows, 3, kFeatContrastCount), 1);
   EXPECT_EQ(Feature(rows, 3, kFeatContrastMin), 0.0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -38,7 +39,8 @@ TEST(TreeEnsemble, MatchesXgboostOnItsFixtureRows) {
     std::istringstream fields(line);
     std::vector<double> row;
     std::string word;
-    while (fields >> word) row.push_back(word == "nan" ? std::nan("") : std::stod(word));
+    // strtod, not stod: a value may be subnormal.
+    while (fields >> word) row.push_back(std::strtod(word.c_str(), nullptr));
     ASSERT_EQ(row.size(), 7u) << line;
     for (int f = 0; f < 6; ++f) missing += std::isnan(row[f]) ? 1 : 0;
     // xgboost's probability is written with 9 significant digits.
