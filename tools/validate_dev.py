@@ -3,14 +3,17 @@
 the protocol of ../shared/data/README.md.
 
     python3 tools/validate_dev.py --tarnu build/tarnu --tables data/water \\
-        [--mode apo] [--settings 4 -4 1 3] [--out build/validate-dev]
+        [--mode apo both learned] [--settings 4 -4 1 3] [--out build/validate-dev]
 
-Runs tarnu once per complex (receptor and ligand files of the set, each in
-its own folder under --out, with the three tables copied in), with a
-progress line; scores the sites with ../shared/tools/water_eval.py (all
+Runs tarnu once per complex and mode (receptor and ligand files of the set,
+each in its own folder under --out, with the three tables copied in), with
+a progress line; scores the sites with ../shared/tools/water_eval.py (all
 sites, the best 1x and 3x the reference count); scores the published
 baselines in dev/baselines the same way; prints recall and precision at 1.0
-and 1.5 A for each, and the median and maximum time of tarnu per complex.
+and 1.5 A for each, and the median and maximum time of tarnu per complex
+for each mode. Mode "learned" takes its model from where tarnu finds it
+(data/water/site-model.txt of the source tree for a build-tree tarnu) and
+ignores cutoff, radius and N.
 """
 import argparse
 import os
@@ -36,12 +39,36 @@ def evaluate(set_dir, ids_file, pred_dir, kind, k=None):
             ("recall@1.0", "precision@1.0", "recall@1.5", "precision@1.5", "ratio")}
 
 
+def run_mode(a, tarnu, set_dir, ids, runs, mode):
+    """Runs tarnu on every complex in mode; returns the wall time of each run."""
+    times = []
+    for n, pid in enumerate(ids, 1):
+        run = os.path.join(runs, pid)
+        os.makedirs(run, exist_ok=True)
+        for t in TABLES:
+            shutil.copy(os.path.join(a.tables, t), run)
+        start = time.perf_counter()
+        with open(os.path.join(run, "run.log"), "w") as log:
+            subprocess.run([tarnu, os.path.join(set_dir, pid + "_receptor.pdb"),
+                            os.path.join(set_dir, pid + "_ligand.pdb"), mode] + a.settings,
+                           cwd=run, stdout=log, stderr=subprocess.STDOUT, check=False)
+        times.append(time.perf_counter() - start)
+        grid = os.path.join(run, "grid.txt")
+        if os.path.exists(grid):
+            os.remove(grid)
+        if not a.quiet:
+            print("\rtarnu %s %d/%d %s" % (mode, n, len(ids), pid), end="", file=sys.stderr, flush=True)
+    if not a.quiet:
+        print(file=sys.stderr)
+    return times
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--tarnu", required=True)
     ap.add_argument("--tables", required=True, help="folder holding the three tables")
-    ap.add_argument("--mode", default="apo")
+    ap.add_argument("--mode", nargs="+", default=["apo"], help="one or more modes, each run in turn")
     ap.add_argument("--settings", nargs=4, default=["4", "-4", "1", "3"],
                     metavar=("D", "cutoff", "radius", "N"))
     ap.add_argument("--set", default=os.path.join(SHARED, "data", "water", "dev"))
@@ -62,36 +89,21 @@ def main():
     with open(ids_file, "w") as f:
         f.write("\n".join(ids) + "\n")
 
-    times = []
-    for n, pid in enumerate(ids, 1):
-        run = os.path.join(out, "runs", pid)
-        os.makedirs(run, exist_ok=True)
-        for t in TABLES:
-            shutil.copy(os.path.join(a.tables, t), run)
-        start = time.perf_counter()
-        with open(os.path.join(run, "run.log"), "w") as log:
-            subprocess.run([tarnu, os.path.join(set_dir, pid + "_receptor.pdb"),
-                            os.path.join(set_dir, pid + "_ligand.pdb"), a.mode] + a.settings,
-                           cwd=run, stdout=log, stderr=subprocess.STDOUT, check=False)
-        times.append(time.perf_counter() - start)
-        grid = os.path.join(run, "grid.txt")
-        if os.path.exists(grid):
-            os.remove(grid)
-        if not a.quiet:
-            print("\rtarnu %d/%d %s" % (n, len(ids), pid), end="", file=sys.stderr, flush=True)
-    if not a.quiet:
-        print(file=sys.stderr)
+    rows, timing = [], []
+    for mode in a.mode:
+        runs = os.path.join(out, "runs") if len(a.mode) == 1 else os.path.join(out, mode, "runs")
+        times = run_mode(a, tarnu, set_dir, ids, runs, mode)
+        timing.append((mode, times))
+        if a.quiet:
+            one = evaluate(set_dir, ids_file, runs, "tarnu", 1)
+            print("%s %s best1x rec@1.0 %.1f prec@1.0 %.1f median %.3f s"
+                  % (mode, " ".join(a.settings), one["recall@1.0"], one["precision@1.0"],
+                     statistics.median(times)))
+            continue
+        for label, k in (("all sites", None), ("best 1x", 1), ("best 3x", 3)):
+            rows.append(("tarnu %s, %s" % (mode, label), evaluate(set_dir, ids_file, runs, "tarnu", k)))
     if a.quiet:
-        one = evaluate(set_dir, ids_file, os.path.join(out, "runs"), "tarnu", 1)
-        print("%s %s best1x rec@1.0 %.1f prec@1.0 %.1f median %.3f s"
-              % (a.mode, " ".join(a.settings), one["recall@1.0"], one["precision@1.0"],
-                 statistics.median(times)))
         return 0
-
-    rows = []
-    for label, k in (("all sites", None), ("best 1x", 1), ("best 3x", 3)):
-        rows.append(("tarnu %s, %s" % (a.mode, label),
-                     evaluate(set_dir, ids_file, os.path.join(out, "runs"), "tarnu", k)))
     for name in ("cnn", "3drism"):
         base = os.path.join(set_dir, "baselines", name)
         if os.path.isdir(base):
@@ -99,12 +111,14 @@ def main():
                 rows.append(("%s, %s" % (name, label), evaluate(set_dir, ids_file, base, "bfactor", k)))
 
     print("settings: mode %s, D %s, cutoff %s, radius %s, N %s; tables %s"
-          % ((a.mode,) + tuple(a.settings) + (a.tables,)))
-    print("%-26s %8s %8s %8s %8s %6s" % ("", "rec@1.0", "prec@1.0", "rec@1.5", "prec@1.5", "ratio"))
+          % ((" ".join(a.mode),) + tuple(a.settings) + (a.tables,)))
+    print("%-28s %8s %8s %8s %8s %6s" % ("", "rec@1.0", "prec@1.0", "rec@1.5", "prec@1.5", "ratio"))
     for label, r in rows:
-        print("%-26s %8.1f %8.1f %8.1f %8.1f %6.2f" % (label, r["recall@1.0"], r["precision@1.0"],
+        print("%-28s %8.1f %8.1f %8.1f %8.1f %6.2f" % (label, r["recall@1.0"], r["precision@1.0"],
                                                      r["recall@1.5"], r["precision@1.5"], r["ratio"]))
-    print("tarnu time per complex: median %.3f s, max %.3f s" % (statistics.median(times), max(times)))
+    for mode, times in timing:
+        print("tarnu %s time per complex: median %.3f s, max %.3f s"
+              % (mode, statistics.median(times), max(times)))
     return 0
 
 
