@@ -82,7 +82,11 @@ int ligand_group_of(int element, const std::string& type, int heavyNeighbours) {
   }
 }
 
+// The type is asked for first: for a molecule read without bonds, typing
+// perceives them, and the neighbours below must not depend on whether some
+// other caller has already asked.
 int receptor_group(QvAtom& atom) {
+  const std::string type = atom.GetType();
   const int element = atom.GetAtomicNum();
   bool polarNeighbour = false;
   if (element == 6) {
@@ -90,17 +94,16 @@ int receptor_group(QvAtom& atom) {
       if (is_polar_element(nb->GetAtomicNum())) polarNeighbour = true;
   }
   const bool ring = element == 7 && atom.IsInRing();
-  const std::string type = element == 7 || element == 8 ? atom.GetType() : std::string();
   return receptor_group_of(element, type, ring, polarNeighbour, atom.IsMetal());
 }
 
 int ligand_group(QvAtom& atom) {
+  const std::string type = atom.GetType();
   const int element = atom.GetAtomicNum();
   int heavy = 0;
   if (element == 8) {
     for (QvAtomAtomIter nb(atom); nb; ++nb)
       if (!nb->IsHydrogen()) ++heavy;
   }
-  const std::string type = element == 7 || element == 8 ? atom.GetType() : std::string();
   return ligand_group_of(element, type, heavy);
 }

@@ -14,10 +14,12 @@
 constexpr double kSuppressRadius = 2.4;
 constexpr double kRefineRadius = 1.0;
 constexpr double kCrowdRadius = 2.0;
-// Candidates below this probability never become sites (chosen on the
-// training complexes: it keeps the best 3x sites while cutting the long
-// tail of unlikely ones).
-constexpr double kSiteFloor = 0.05;
+// Candidates below this probability never become sites. Chosen by 5-fold
+// cross-validation on the training complexes: the highest floor whose best
+// 3x recall at 1 A stays within half a point of the best floor's (0.005:
+// 74.4 %, 0.01: 74.2 %, 0.02: 73.2 %, 0.05: 69.7 %); it leaves the best 1x
+// sites as they are and the full list at about 3.5 sites per crystal water.
+constexpr double kSiteFloor = 0.01;
 
 struct LearnedSite {
   double x = 0.0, y = 0.0, z = 0.0;
