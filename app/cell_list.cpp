@@ -5,12 +5,18 @@
 
 namespace {
 
-// Cells per axis are capped so that a spread-out set (a stray atom far from
+// The cell count is capped so that a spread-out set (a stray atom far from
 // the rest) cannot ask for a huge array; such a set gets larger cells.
-constexpr double kMaxCellsPerAxis = 512.0;
+constexpr double kMinCellCap = 4096.0;
+constexpr double kCellsPerPoint = 8.0;
+
+// Coordinates beyond this magnitude (far outside any structure file's
+// range) are left out with the non-finite ones, so spans stay finite.
+constexpr double kMaxCoordinate = 1e7;
 
 bool finite3(double x, double y, double z) {
-  return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+  return std::fabs(x) < kMaxCoordinate && std::fabs(y) < kMaxCoordinate &&
+         std::fabs(z) < kMaxCoordinate;
 }
 
 }  // namespace
@@ -30,8 +36,14 @@ CellList::CellList(const std::vector<double>& x, const std::vector<double>& y,
     ++count_;
   }
   if (count_ == 0) return;
-  edge_ = edge > 0.0 ? edge : 1.0;
-  for (int a = 0; a < 3; ++a) edge_ = std::max(edge_, (hi[a] - lo[a]) / (kMaxCellsPerAxis - 1.0));
+  edge_ = edge > 0.0 && std::isfinite(edge) ? edge : 1.0;
+  const double cap = std::max(kMinCellCap, kCellsPerPoint * static_cast<double>(count_));
+  auto cells_for = [&](double e) {
+    double product = 1.0;
+    for (int a = 0; a < 3; ++a) product *= std::floor((hi[a] - lo[a]) / e) + 1.0;
+    return product;
+  };
+  while (cells_for(edge_) > cap) edge_ *= 2.0;
   for (int a = 0; a < 3; ++a) {
     origin_[a] = lo[a];
     n_[a] = static_cast<int>((hi[a] - lo[a]) / edge_) + 1;

@@ -9,8 +9,10 @@
 
 class CellList {
  public:
-  // Points (x[i], y[i], z[i]) sorted into cells of edge `edge` (> 0). Points
-  // that are not finite are left out of every query.
+  // Points (x[i], y[i], z[i]) sorted into cells of edge `edge` (> 0; larger
+  // when the points are so spread out that the cells would outnumber them
+  // many times). Points that are not finite, or 1e7 A or more from the
+  // origin on an axis, are left out of every query.
   CellList(const std::vector<double>& x, const std::vector<double>& y,
            const std::vector<double>& z, double edge);
 

@@ -15,6 +15,7 @@ constexpr std::size_t kMaxLine = 4096;
 constexpr long kMaxFeatures = 100000;
 constexpr long kMaxTrees = 100000;
 constexpr long kMaxNodesPerTree = 1 << 20;
+constexpr long kMaxNodes = 1 << 22;  // all trees together
 
 bool parse_long(const std::string& text, long& value) {
   if (text.empty()) return false;
@@ -57,6 +58,7 @@ bool TreeEnsemble::Read(std::istream& in, std::string& error) {
   long features = -1, trees = -1;
   bool haveBase = false;
   std::vector<std::vector<RawNode>> raw;
+  long totalNodes = 0;
   std::string line;
   long lineNo = 0;
   auto fail = [&](const std::string& what) {
@@ -97,7 +99,12 @@ bool TreeEnsemble::Read(std::istream& in, std::string& error) {
       if (!parse_long(f[2], node) || node < 0 || node >= kMaxNodesPerTree)
         return fail("node number out of range.");
       std::vector<RawNode>& nodes = raw[tree];
-      if (static_cast<std::size_t>(node) >= nodes.size()) nodes.resize(node + 1);
+      if (static_cast<std::size_t>(node) >= nodes.size()) {
+        totalNodes += node + 1 - static_cast<long>(nodes.size());
+        if (totalNodes > kMaxNodes)
+          return fail("more than " + std::to_string(kMaxNodes) + " node positions in all.");
+        nodes.resize(node + 1);
+      }
       RawNode& r = nodes[node];
       if (r.seen) return fail("node " + f[2] + " of tree " + f[1] + " given twice.");
       r.seen = true;

@@ -37,16 +37,19 @@ TEST(CellList, FindsExactlyThePointsWithinTheRadius) {
   x.push_back(1.0);  // exactly 2 A from the last query below
   y.push_back(2.0);
   z.push_back(3.0);
+  x.push_back(9999.0);  // a stray point: the cells grow, the answers stay
+  y.push_back(9999.0);
+  z.push_back(-9999.0);
   x.push_back(std::nan(""));  // never found
   y.push_back(0.0);
   z.push_back(0.0);
   for (double edge : {0.7, 3.0, 50.0}) {
     const CellList cells(x, y, z, edge);
-    EXPECT_EQ(cells.size(), 401u);
+    EXPECT_EQ(cells.size(), 402u);
     for (int q = 0; q < 30; ++q) {
       const double px = q == 29 ? 3.0 : u(gen), py = q == 29 ? 2.0 : u(gen),
                    pz = q == 29 ? 3.0 : u(gen);
-      for (double radius : {0.0, 1.0, 2.0, 5.5, 30.0}) {
+      for (double radius : {0.0, 1.0, 2.0, 5.5, 30.0, 20000.0}) {
         std::set<int> expected, found;
         for (std::size_t i = 0; i < x.size(); ++i) {
           const double dx = x[i] - px, dy = y[i] - py, dz = z[i] - pz;
