@@ -14,8 +14,8 @@ constexpr std::size_t kMaxLine = 4096;
 // Upper bounds that keep a damaged file from asking for huge arrays.
 constexpr long kMaxFeatures = 100000;
 constexpr long kMaxTrees = 100000;
-constexpr long kMaxNodesPerTree = 1 << 20;
-constexpr long kMaxNodes = 1 << 22;  // all trees together
+constexpr long kMaxNodesPerTree = 1 << 16;
+constexpr long kMaxNodes = 1 << 21;  // all trees together
 
 bool parse_long(const std::string& text, long& value) {
   if (text.empty()) return false;

@@ -138,6 +138,20 @@ TEST(TreeEnsemble, MalformedModelsAreRefusedWithAMessage) {
   }
 }
 
+TEST(TreeEnsemble, NodePositionsAreCapped) {
+  bool ok = true;
+  std::string error;
+  ReadText("features 1\nbase_margin 0\ntrees 1\nleaf 0 65536 1\n", ok, error);
+  EXPECT_FALSE(ok);
+  EXPECT_NE(error.find("node number out of range"), std::string::npos) << error;
+  // 40 trees that each name position 65535 ask for 2.6 million in all.
+  std::string text = "features 1\nbase_margin 0\ntrees 40\n";
+  for (int t = 0; t < 40; ++t) text += "leaf " + std::to_string(t) + " 65535 1\n";
+  ReadText(text, ok, error);
+  EXPECT_FALSE(ok);
+  EXPECT_NE(error.find("node positions in all"), std::string::npos) << error;
+}
+
 TEST(TreeEnsemble, MessagesNameTheLine) {
   bool ok;
   std::string error;
