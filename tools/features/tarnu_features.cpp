@@ -13,6 +13,7 @@
 //     tarnu.log.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -50,8 +51,10 @@ std::vector<std::string> read_ids(const std::string& path) {
 }
 
 bool make_dir(const std::string& path) {
-  const std::string cmd = "mkdir -p '" + path + "'";
-  return std::system(cmd.c_str()) == 0;
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) std::cerr << "tarnu-features: cannot make the folder " << path << "\n";
+  return !ec;
 }
 
 int write_tables(const std::map<std::string, std::string>& opt) {
