@@ -10,6 +10,8 @@
 #include "core/QvError.h"
 #include "core/QvMol.h"
 #include "core/QvUtil.h"
+#include "learned_mode.h"
+#include "site_features.h"
 #include "mean_shift.h"
 #include "mol_atoms.h"
 #include "site_output.h"
@@ -43,9 +45,10 @@ int unwritable(const char* name) {
 
 void read_table(const char* name, PmfTable& table, bool scoresWithIt, const std::string& mode) {
   if (read_pmf_file(name, table) || !scoresWithIt) return;
-  const std::string consequence = score_mode(mode) == ScoreMode::kBoth
-                                      ? " leaves out the term of this table without it."
-                                      : " scores every grid point 0 without it.";
+  const std::string consequence =
+      is_learned_mode(mode) ? " computes its features without this table's term."
+      : score_mode(mode) == ScoreMode::kBoth ? " leaves out the term of this table without it."
+                                             : " scores every grid point 0 without it.";
   gErrorLog.Throw("read_run_tables",
                   std::string("Cannot read the parameter file '") + name + "': mode " + mode +
                       consequence,
@@ -94,7 +97,8 @@ bool check_settings(const TarnuSettings& settings) {
 
 void read_run_tables(const std::string& mode, RunTables& tables) {
   const ScoreMode m = score_mode(mode);
-  const bool both = m == ScoreMode::kBoth;
+  // Mode "learned" takes both terms among its features.
+  const bool both = m == ScoreMode::kBoth || is_learned_mode(mode);
   read_table(kProteinTable, tables.protein, m == ScoreMode::kApo || both, mode);
   read_table(kWaterTable, tables.water, false, mode);
   if (m == ScoreMode::kHolo || both) read_table(kLigandTable, tables.ligand, true, mode);
@@ -151,6 +155,50 @@ std::vector<int> drop_near_ligand(const ProbeGrid& grid, const std::vector<int>&
   return drop_near_points(grid, candidates, x, y, z, kLigandExclusion);
 }
 
+bool read_site_model(TreeEnsemble& model) {
+  const std::string path = find_site_model();
+  if (path.empty()) {
+    gErrorLog.Throw("read_site_model",
+                    std::string("Cannot find the model file '") + kSiteModelFile +
+                        "' of mode learned (looked in the working directory, "
+                        "$Quorvix_HOME/data/water and the installed data folder).",
+                    qvFatal);
+    return false;
+  }
+  std::string error;
+  if (!model.ReadFile(path, error)) {
+    gErrorLog.Throw("read_site_model", path + ": " + error, qvFatal);
+    return false;
+  }
+  if (model.FeatureCount() != kFeatureCount) {
+    gErrorLog.Throw("read_site_model",
+                    path + ": the model takes " + std::to_string(model.FeatureCount()) +
+                        " features; this program computes " + std::to_string(kFeatureCount) +
+                        ".",
+                    qvFatal);
+    return false;
+  }
+  return true;
+}
+
+int predict_learned(QvMol& ligand, QvMol& protein, const RunTables& tables,
+                    const ProbeGrid& grid, const TreeEnsemble& model) {
+  std::ofstream gridText;  // created, and left empty as in mode "holo"
+  if (!open_output(gridText, kGridFile) || !close_output(gridText)) return unwritable(kGridFile);
+  const std::vector<LearnedSite> found =
+      predict_learned_sites(grid, protein, ligand, tables.protein, tables.ligand, model);
+  std::vector<double> values;
+  const Clusters clusters = sites_as_clusters(found, values);
+  std::ofstream sites, log;
+  if (!open_output(sites, kSitesFile)) return unwritable(kSitesFile);
+  if (!open_output(log, kLogFile)) return unwritable(kLogFile);
+  write_sites_pdb(sites, clusters);
+  if (!close_output(sites)) return unwritable(kSitesFile);
+  write_sites_log(log, clusters, values);
+  if (!close_output(log)) return unwritable(kLogFile);
+  return 0;
+}
+
 int predict_sites(const TarnuSettings& settings, QvMol& ligand, QvMol& protein,
                   const RunTables& tables, ProbeGrid& grid, Engine engine) {
   const ScoreMode mode = score_mode(settings.mode);
@@ -190,8 +238,12 @@ int tarnu_main(int argc, const char* const argv[]) {
 
   RunTables tables;
   read_run_tables(settings.mode, tables);
+  const bool learned = is_learned_mode(settings.mode);
+  TreeEnsemble model;
+  if (learned && !read_site_model(model)) return 1;
 
   QvMol protein;
   protein.ReadMolecule(settings.protein, 0);
+  if (learned) return predict_learned(ligand, protein, tables, grid, model);
   return predict_sites(settings, ligand, protein, tables, grid, Engine::kFast);
 }

@@ -10,6 +10,7 @@
 #include "grid_scoring.h"
 #include "probe_grid.h"
 #include "qvwpmf2.h"
+#include "tree_ensemble.h"
 
 class QvMol;
 
@@ -24,7 +25,7 @@ constexpr const char* kLogFile = "tarnu.log";
 struct TarnuSettings {
   std::string protein;  // argument 1, unchanged
   std::string ligand;   // argument 2
-  std::string mode;     // argument 3: "apo", "holo" or anything else
+  std::string mode;     // argument 3: "apo", "holo", "both", "learned" or anything else
   double D = 4.0;       // grid margin around the ligand's box (A)
   double cutoff = 5.0;  // candidates score strictly below this
   double radius = 2.0;  // mean-shift radius and centre merge distance (A)
@@ -47,7 +48,7 @@ bool check_settings(const TarnuSettings& settings);
 struct RunTables {
   PmfTable protein;  // "PARA_PRO.TXT"
   PmfTable water;    // "PARA_WAT.TXT", read in every mode, used by no step
-  PmfTable ligand;   // "PARA_LIG.TXT", read in mode "holo" only
+  PmfTable ligand;   // "PARA_LIG.TXT", read in modes "holo", "both" and "learned"
 };
 
 // Reads the tables from the working directory. A missing or unreadable
@@ -74,6 +75,16 @@ std::vector<int> drop_near_ligand(const ProbeGrid& grid, const std::vector<int>&
 // file that could not be written.
 int predict_sites(const TarnuSettings& settings, QvMol& ligand, QvMol& protein,
                   const RunTables& tables, ProbeGrid& grid, Engine engine);
+
+// Reads the model of mode "learned" (find_site_model); false after a fatal
+// report when it is missing, malformed or made for other features.
+bool read_site_model(TreeEnsemble& model);
+
+// Mode "learned": sites from the model's probabilities over the candidates
+// of the ligand shell, written to "tarnu.pdb" and "tarnu.log" best first
+// with the value -p ("grid.txt" is created empty). Returns the exit status.
+int predict_learned(QvMol& ligand, QvMol& protein, const RunTables& tables,
+                    const ProbeGrid& grid, const TreeEnsemble& model);
 
 // The whole program; returns its exit status.
 int tarnu_main(int argc, const char* const argv[]);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "site_output.h"
 #include "smarts/parSMART.h"
 #include "tarnum_run.h"
+#include "tree_ensemble.h"
 
 namespace {
 
@@ -304,6 +306,19 @@ int FuzzTarnuSettings(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
+int FuzzSiteModel(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(Text(data, size));
+  TreeEnsemble model;
+  std::string error;
+  if (!model.Read(in, error)) return 0;
+  std::vector<double> row(static_cast<std::size_t>(model.FeatureCount()), 0.0);
+  for (double v : {-1e30, -1.0, 0.0, 0.5, 1e30, std::nan("")}) {
+    for (std::size_t f = 0; f < row.size(); ++f) row[f] = f % 2 ? v : -v;
+    model.Probability(row.data());
+  }
+  return 0;
+}
+
 const std::vector<FuzzTarget>& FuzzTargets() {
   static const std::vector<FuzzTarget> targets = {
       {"xyz", [](const std::uint8_t* d, std::size_t n) { return FuzzFormat("xyz", d, n); }, true},
@@ -320,6 +335,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"sdf_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("sdf", d, n); }, false},
       {"smi_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("smi", d, n); }, false},
       {"tarnu_settings", FuzzTarnuSettings, false},
+      {"site_model", FuzzSiteModel, false},
   };
   return targets;
 }

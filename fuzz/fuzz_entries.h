@@ -30,6 +30,10 @@ int FuzzTarnuSettings(const std::uint8_t* data, std::size_t size);
 // unchanged (a difference aborts). A molecule the writer refuses is left.
 int FuzzRoundTrip(const char* extension, const std::uint8_t* data, std::size_t size);
 
+// The tree-ensemble reader of mode "learned" (the bytes as a model file),
+// and, when it accepts them, a few rows evaluated, missing values included.
+int FuzzSiteModel(const std::uint8_t* data, std::size_t size);
+
 struct FuzzTarget {
   std::string name;  // folder name under fuzz/corpus and fuzz/regressions
   int (*run)(const std::uint8_t*, std::size_t);

@@ -7,7 +7,7 @@
 # there as crash-*, to be fixed and kept under fuzz/regressions/TARGET.
 #
 #   tools/fuzz.sh TARGET SECONDS [RUNS]    TARGET: xyz pdb mol2 sdf smi smarts
-#                                    pmf_table data_tables tarnu_settings
+#                                    pmf_table data_tables tarnu_settings site_model
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?target}

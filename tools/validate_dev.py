@@ -3,14 +3,17 @@
 the protocol of ../shared/data/README.md.
 
     /usr/bin/python3 tools/validate_dev.py [--tarnu build/tarnu] [--tables data/water]
-        [--mode apo both] [--settings 4 -4 1 3] [--out build/validate-dev]
+        [--mode apo both learned] [--settings 4 -4 1 3] [--out build/validate-dev]
 
 For each mode, runs tarnu once per complex (receptor and ligand files of the
 set, each in its own folder under --out, with the three tables copied in),
 with a progress line; scores the sites with ../shared/tools/water_eval.py
 (all sites, the best 1x and 3x the reference count); scores the published
 baselines in dev/baselines the same way; prints recall and precision at 1.0
-and 1.5 A for each, and the median and maximum time of tarnu per complex.
+and 1.5 A for each, and the median and maximum time of tarnu per complex
+for each mode. Mode "learned" takes its model from where tarnu finds it
+(data/water/site-model.txt of the source tree for a build-tree tarnu) and
+ignores cutoff, radius and N.
 """
 import argparse
 import os
@@ -73,7 +76,7 @@ def main():
     ap.add_argument("--tarnu", default=os.path.join(root, "build", "tarnu"))
     ap.add_argument("--tables", default=os.path.join(root, "data", "water"),
                     help="folder holding the three tables")
-    ap.add_argument("--mode", nargs="+", default=["apo", "both"])
+    ap.add_argument("--mode", nargs="+", default=["apo", "both", "learned"])
     ap.add_argument("--settings", nargs=4, default=["4", "-4", "1", "3"],
                     metavar=("D", "cutoff", "radius", "N"))
     ap.add_argument("--set", default=os.path.join(SHARED, "data", "water", "dev"))
