@@ -12,6 +12,7 @@
 #include "core/QvAtom.h"
 #include "core/QvBond.h"
 #include "core/QvMol.h"
+#include "core/QvResidue.h"
 #include "formats/QvFormat.h"
 #include "fuzz_entries.h"
 #include "fuzz_quiet_log.h"
@@ -24,7 +25,7 @@ struct Kept {
   bool charges;    // formal charges
   bool bonds;      // the bonded pairs
   bool orders;     // their orders
-  bool atomNames;  // atom names
+  bool atomNames;  // names of the atoms in their residues
 };
 
 Kept KeptBy(const std::string& extension) {
@@ -107,9 +108,16 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
     if (a->GetAtomicNum() != b->GetAtomicNum()) Differs(extension, "element" + at, written);
     if (kept.charges && a->GetFormalCharge() != b->GetFormalCharge())
       Differs(extension, "charge" + at, written);
-    if (kept.atomNames && WellFormedName(Trimmed(a->GetName()), extension) &&
-        Trimmed(a->GetName()) != Trimmed(b->GetName()))
-      Differs(extension, "name" + at, written);
+    // Both writers name an atom of a residue by its name in the residue;
+    // other atoms get names made from their element.
+    const QvResidue* ra = a->GetResidue();
+    const QvResidue* rb = b->GetResidue();
+    if (kept.atomNames && ra) {
+      const std::string name = Trimmed(ra->GetResAtomName(a));
+      if (WellFormedName(name, extension) &&
+          (!rb || name != Trimmed(rb->GetResAtomName(b))))
+        Differs(extension, "residue atom name" + at, written);
+    }
   }
   if (!kept.bonds) return;
   auto before = BondList(first), after = BondList(again);
