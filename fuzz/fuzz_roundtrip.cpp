@@ -31,7 +31,10 @@ struct Kept {
 Kept KeptBy(const std::string& extension) {
   if (extension == "xyz") return {true, false, false, false, false};
   if (extension == "pdb") return {true, true, false, false, true};
-  if (extension == "mol2") return {true, true, true, true, true};
+  // Mol2 holds Sybyl types, not formal charges or Kekule orders: both come
+  // back from the types the writer perceived ("ar" bonds are Kekulized
+  // afresh, unknown types become "du").
+  if (extension == "mol2") return {true, false, true, false, true};
   if (extension == "sdf") return {true, true, true, true, false};
   // SMILES: atoms in the order of the written walk, aromatic bonds may come
   // back Kekule; the elements with their charges, and the bond count, stay.
@@ -121,11 +124,25 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
   }
   if (!kept.bonds) return;
   auto before = BondList(first), after = BondList(again);
-  if (!kept.orders) {
-    for (auto& b : before) std::get<2>(b) = 0;
-    for (auto& b : after) std::get<2>(b) = 0;
+  // The writers keep Kekule orders 1, 2 and 3; an aromatic bond left
+  // without a Kekule structure, or a bond type beyond the format's, is
+  // written from its perceived type, so only its ends must come back.
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const int order = std::get<2>(before[k]);
+    if (kept.orders && order >= 1 && order <= 3) continue;
+    std::get<2>(before[k]) = 0;
+    if (k < after.size()) std::get<2>(after[k]) = 0;
   }
-  if (before != after) Differs(extension, "bonds", written);
+  if (before != after) {
+    std::size_t k = 0;
+    while (k < before.size() && k < after.size() && before[k] == after[k]) ++k;
+    const auto text = [](const std::vector<std::tuple<int, int, int>>& list, std::size_t k) {
+      if (k >= list.size()) return std::string("none");
+      return std::to_string(std::get<0>(list[k])) + "-" + std::to_string(std::get<1>(list[k])) +
+             " order " + std::to_string(std::get<2>(list[k]));
+    };
+    Differs(extension, "bonds: " + text(before, k) + " came back as " + text(after, k), written);
+  }
 }
 
 }  // namespace

@@ -519,4 +519,31 @@ TEST(Mol2Write, WideValuesKeepTheirOwnFieldAndReadBack) {
   EXPECT_EQ(copy.BondCount(), 1);
 }
 
+TEST(Mol2Write, NamesWithWhiteSpaceStayOneField) {
+  // A residue atom name or residue label holding any white space would
+  // split its field on reading; each such character is written as '_'.
+  QvMol mol;
+  mol.SetName("spaces");
+  QvResidue* r = mol.NewResidue();
+  r->SetResName("AL\vA");
+  r->SetResNum(7);
+  const char* names[] = {"C\v1", "O\f2", "N 3", "S\r4"};
+  for (int i = 0; i < 4; ++i) {
+    QvAtom* a = mol.NewAtom();
+    a->SetAtomicNum(6);
+    a->SetXYZ(1.5 * i, 0.0, 0.0);
+    r->AddAtom(a);
+    r->SetResAtomName(a, names[i]);
+  }
+  std::ostringstream out;
+  ASSERT_TRUE(theQvMol2Format.WriteMolecule(mol, out));
+  QvMol copy;
+  std::istringstream in(out.str());
+  const Read read = ReadOne(copy, in);
+  ASSERT_TRUE(read.ok) << read.log << out.str();
+  ASSERT_EQ(copy.GetNumAtom(), 4);
+  const char* expected[] = {"C_1", "O_2", "N_3", "S_4"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(copy.GetAtom(i + 1)->GetName(), expected[i]);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Sybyl Mol2 writer: molecule, atom, bond and substructure sections, with the
 // comment text a reader kept written back in its places.
+#include <cctype>
 #include <map>
 #include <ostream>
 #include <set>
@@ -54,8 +55,10 @@ std::string ResidueLabel(const QvResidue& r) {
 // A text field of the atom line; blanks inside or an empty text would split
 // or drop a field when the line is read back, so they give way.
 std::string Token(std::string text, const std::string& fallback) {
+  // The reader splits fields at any white space (a vertical tab or a form
+  // feed too), so each becomes '_'.
   for (char& c : text)
-    if (c == ' ' || c == '\t') c = '_';
+    if (std::isspace(static_cast<unsigned char>(c))) c = '_';
   return text.empty() ? fallback : text;
 }
 
