@@ -36,8 +36,9 @@ Kept KeptBy(const std::string& extension) {
   // afresh, unknown types become "du").
   if (extension == "mol2") return {true, false, true, false, true};
   if (extension == "sdf") return {true, true, true, true, false};
-  // SMILES: atoms in the order of the written walk, aromatic bonds may come
-  // back Kekule; the elements with their charges, and the bond count, stay.
+  // SMILES: atoms in the order of the written walk, hydrogens folded into
+  // counts, aromatic bonds may come back Kekule; the heavy atoms with their
+  // charges, and the bonds between them, stay.
   return {false, true, true, false, false};
 }
 
@@ -76,33 +77,46 @@ std::vector<std::tuple<int, int, int>> BondList(QvMol& mol) {
   std::abort();
 }
 
-// Element and charge of every atom, sorted: what a reordering keeps.
-std::vector<std::pair<int, int>> AtomMultiset(QvMol& mol) {
+// Element and charge of every heavy atom, sorted: what a reordering keeps.
+// (The SMILES writer folds hydrogen atoms into their neighbours' counts.)
+std::vector<std::pair<int, int>> HeavyAtomMultiset(QvMol& mol) {
   std::vector<std::pair<int, int>> out;
   for (int i = 1; i <= mol.GetNumAtom(); ++i)
-    if (QvAtom* a = mol.GetAtom(i)) out.emplace_back(a->GetAtomicNum(), a->GetFormalCharge());
+    if (QvAtom* a = mol.GetAtom(i); a && a->GetAtomicNum() != 1)
+      out.emplace_back(a->GetAtomicNum(), a->GetFormalCharge());
   std::sort(out.begin(), out.end());
   return out;
 }
 
+int HeavyBondCount(QvMol& mol) {
+  int n = 0;
+  for (int i = 1; i <= mol.BondCount(); ++i)
+    if (const QvBond* b = mol.GetBond(i); b && b->GetBeginAtom() && b->GetEndAtom() &&
+                                          b->GetBeginAtom()->GetAtomicNum() != 1 &&
+                                          b->GetEndAtom()->GetAtomicNum() != 1)
+      ++n;
+  return n;
+}
+
 void CompareUnordered(const char* extension, QvMol& first, QvMol& again,
                       const std::string& written) {
-  if (AtomMultiset(first) != AtomMultiset(again))
-    Differs(extension, "elements or charges", written);
-  if (BondList(first).size() != BondList(again).size()) Differs(extension, "bond count", written);
+  if (HeavyAtomMultiset(first) != HeavyAtomMultiset(again))
+    Differs(extension, "heavy atoms or their charges", written);
+  if (HeavyBondCount(first) != HeavyBondCount(again))
+    Differs(extension, "bonds between heavy atoms", written);
 }
 
 void Compare(const char* extension, QvMol& first, QvMol& again, const std::string& written) {
   const Kept kept = KeptBy(extension);
+  if (!kept.ordered) {
+    CompareUnordered(extension, first, again, written);
+    return;
+  }
   if (first.GetNumAtom() != again.GetNumAtom())
     Differs(extension,
             "atom count " + std::to_string(first.GetNumAtom()) + " became " +
                 std::to_string(again.GetNumAtom()),
             written);
-  if (!kept.ordered) {
-    CompareUnordered(extension, first, again, written);
-    return;
-  }
   for (int i = 1; i <= first.GetNumAtom(); ++i) {
     QvAtom* a = first.GetAtom(i);
     QvAtom* b = again.GetAtom(i);
