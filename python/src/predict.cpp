@@ -20,6 +20,7 @@
 #include "bindings.h"
 #include "core/QvMol.h"
 #include "grid_scoring.h"
+#include "learned_mode.h"
 #include "mean_shift.h"
 #include "probe_grid.h"
 #include "qvwpmf2.h"
@@ -40,19 +41,17 @@ MolPtr MoleculeArg(const py::object& arg) {
   return ReadFirstMolecule(arg.cast<fs::path>());
 }
 
-// The path of the table the mode scores with: from a mapping ("protein",
-// "ligand"; KeyError when the needed key is absent), in a folder, or in the
+// The path of one table ("protein" PARA_PRO.TXT, "ligand" PARA_LIG.TXT):
+// from a mapping (KeyError when the key is absent), in a folder, or in the
 // working directory as the program reads it.
-fs::path TablePath(const py::object& tables, ScoreMode mode) {
-  const bool apo = mode == ScoreMode::kApo;
-  const char* file = apo ? kProteinTable : kLigandTable;
+fs::path TablePath(const py::object& tables, bool protein, const std::string& mode) {
+  const char* file = protein ? kProteinTable : kLigandTable;
   if (tables.is_none()) return file;
   if (py::isinstance<py::dict>(tables)) {
-    const char* key = apo ? "protein" : "ligand";
+    const char* key = protein ? "protein" : "ligand";
     py::dict d = tables;
     if (!d.contains(key))
-      throw py::key_error(std::string(key) + " (the table mode '" + (apo ? "apo" : "holo") +
-                          "' scores with)");
+      throw py::key_error(std::string(key) + " (a table mode '" + mode + "' scores with)");
     return d[key].cast<fs::path>();
   }
   return tables.cast<fs::path>() / file;
@@ -68,8 +67,9 @@ PmfTable ReadTable(const fs::path& path) {
 }
 
 void CheckSettings(const std::string& mode, double radius, double N) {
-  if (score_mode(mode) == ScoreMode::kNone)
-    throw py::value_error("mode must be 'apo' or 'holo' (given: '" + mode + "')");
+  if (score_mode(mode) == ScoreMode::kNone && !is_learned_mode(mode))
+    throw py::value_error("mode must be 'apo', 'holo', 'both' or 'learned' (given: '" + mode +
+                          "')");
   if (!(radius >= 0.0)) throw py::value_error("radius must not be negative");
   if (!(N > 0.0)) throw py::value_error("N must be greater than 0");
 }
@@ -112,44 +112,96 @@ void WriteFiles(const fs::path& folder, ScoreMode mode, const Prediction& p) {
   }
 }
 
+// Mode "learned": the model and the whole selection touch toolkit state
+// (the molecules' types), so they run under the lock.
+void PredictLearned(QvMol& protein, QvMol& ligand, const PmfTable& proteinTable,
+                    const PmfTable& ligandTable, double D, Prediction& p) {
+  std::string error;
+  bool ok = false;
+  {
+    py::gil_scoped_release nogil;
+    ToolkitSession session(false);
+    TreeEnsemble model;
+    if (read_site_model(model) && build_ligand_grid(ligand, D, p.grid)) {
+      const std::vector<LearnedSite> found =
+          predict_learned_sites(p.grid, protein, ligand, proteinTable, ligandTable, model);
+      p.clusters = sites_as_clusters(found, p.values);
+      ok = true;
+    }
+    error = session.Text();
+  }
+  if (!ok) throw py::value_error(error);
+  ForwardLog(error);
+}
+
+// Modes "apo", "holo" and "both": scoring and clustering.
+void PredictScored(QvMol& protein, QvMol& ligand, ScoreMode mode, const PmfTable& proteinTable,
+                   const PmfTable& ligandTable, double D, double cutoff, double radius, double N,
+                   Prediction& p) {
+  const bool useProtein = mode != ScoreMode::kHolo;
+  const bool useLigand = mode != ScoreMode::kApo;
+  std::string gridError;
+  std::optional<ScoringAtoms> proteinAtoms, ligandAtoms;
+  std::vector<double> lx, ly, lz;  // ligand heavy atoms, for mode "both"
+  {
+    // Under the lock: the grid over the ligand and the scoring atoms with
+    // every class looked up now, so that scoring never asks the molecule.
+    py::gil_scoped_release nogil;
+    ToolkitSession session(false);
+    if (build_ligand_grid(ligand, D, p.grid)) {
+      if (useProtein) proteinAtoms.emplace(protein, ScoringAtoms::Classifier::kProtein);
+      if (useLigand) ligandAtoms.emplace(ligand, ScoringAtoms::Classifier::kLigand);
+      for (auto* atoms : {&proteinAtoms, &ligandAtoms})
+        if (*atoms)
+          for (std::size_t i = 0; i < (*atoms)->size(); ++i) (*atoms)->ClassOf(static_cast<int>(i));
+      if (mode == ScoreMode::kBoth)
+        for (std::size_t i = 0; i < ligandAtoms->size(); ++i) {
+          lx.push_back(ligandAtoms->x()[i]);
+          ly.push_back(ligandAtoms->y()[i]);
+          lz.push_back(ligandAtoms->z()[i]);
+        }
+    }
+    gridError = session.Text();
+  }
+  if (!proteinAtoms && !ligandAtoms) throw py::value_error(gridError);
+  ForwardLog(gridError);
+
+  {
+    py::gil_scoped_release nogil;
+    // The protein term first, then the ligand term, as the program sums them.
+    if (proteinAtoms) score_points_fast(p.grid, *proteinAtoms, proteinTable);
+    if (ligandAtoms) score_points_fast(p.grid, *ligandAtoms, ligandTable);
+    std::vector<int> candidates = select_candidates(p.grid, cutoff);
+    if (mode == ScoreMode::kBoth)
+      candidates = drop_near_points(p.grid, candidates, lx, ly, lz, kLigandExclusion);
+    p.clusters = cluster_candidates(p.grid, candidates, radius, N, Engine::kFast);
+  }
+  // Site values go through the program's corner arrays, which are globals.
+  p.values = Locked([&] { return site_values(p.grid, p.clusters, Engine::kFast); }, true);
+}
+
 py::array_t<double> Predict(const py::object& proteinArg, const py::object& ligandArg,
                             const std::string& modeText, double D, double cutoff, double radius,
                             double N, const py::object& tables,
                             const std::optional<fs::path>& writeTo) {
   CheckSettings(modeText, radius, N);
   if (writeTo) CheckFolder(*writeTo);
+  const bool learned = is_learned_mode(modeText);
   const ScoreMode mode = score_mode(modeText);
   const MolPtr ligand = MoleculeArg(ligandArg);
   const MolPtr protein = MoleculeArg(proteinArg);
-  const PmfTable table = ReadTable(TablePath(tables, mode));
+  const bool needsProtein = learned || mode != ScoreMode::kHolo;
+  const bool needsLigand = learned || mode != ScoreMode::kApo;
+  const PmfTable proteinTable =
+      needsProtein ? ReadTable(TablePath(tables, true, modeText)) : PmfTable();
+  const PmfTable ligandTable =
+      needsLigand ? ReadTable(TablePath(tables, false, modeText)) : PmfTable();
 
   Prediction p;
-  std::string gridError;
-  std::optional<ScoringAtoms> atoms;
-  {
-    // Under the lock: the grid over the ligand and the scoring atoms with
-    // every class looked up now, so that scoring never asks the molecule.
-    py::gil_scoped_release nogil;
-    ToolkitSession session(false);
-    if (build_ligand_grid(*ligand, D, p.grid)) {
-      atoms.emplace(mode == ScoreMode::kApo ? *protein : *ligand,
-                    mode == ScoreMode::kApo ? ScoringAtoms::Classifier::kProtein
-                                            : ScoringAtoms::Classifier::kLigand);
-      for (std::size_t i = 0; i < atoms->size(); ++i) atoms->ClassOf(static_cast<int>(i));
-    }
-    gridError = session.Text();
-  }
-  if (!atoms) throw py::value_error(gridError);
-  ForwardLog(gridError);
-
-  {
-    py::gil_scoped_release nogil;
-    score_points_fast(p.grid, *atoms, table);
-    const std::vector<int> candidates = select_candidates(p.grid, cutoff);
-    p.clusters = cluster_candidates(p.grid, candidates, radius, N, Engine::kFast);
-  }
-  // Site values go through the program's corner arrays, which are globals.
-  p.values = Locked([&] { return site_values(p.grid, p.clusters, Engine::kFast); }, true);
+  if (learned)
+    PredictLearned(*protein, *ligand, proteinTable, ligandTable, D, p);
+  else
+    PredictScored(*protein, *ligand, mode, proteinTable, ligandTable, D, cutoff, radius, N, p);
 
   if (writeTo) WriteFiles(*writeTo, mode, p);
 
@@ -174,7 +226,9 @@ void BindPredict(py::module_& m) {
         R"(Predicts water sites as tarnu does.
 
 protein, ligand: Molecule objects or paths (the first molecule of the file).
-mode: "apo" (scored with the protein) or "holo" (with the ligand).
+mode: "apo" (scored with the protein), "holo" (with the ligand), "both"
+(the sum, no candidate within 2.2 A of a ligand heavy atom) or "learned"
+(the trained site model; cutoff, radius and N unused).
 tables: None (PARA_PRO.TXT / PARA_LIG.TXT in the working directory), a
 folder holding them, or a dict {"protein": path, "ligand": path}.
 write_to: a folder that receives grid.txt, tarnu.pdb and tarnu.log.

@@ -16,11 +16,14 @@ LIGAND = EXAMPLE_DIR / "ligand.xyz"
 TABLES = ("PARA_PRO.TXT", "PARA_WAT.TXT", "PARA_LIG.TXT")
 OUTPUTS = ("grid.txt", "tarnu.pdb", "tarnu.log")
 
-# (mode, D, cutoff, radius, N): the defaults in both modes and settings that
+# (mode, D, cutoff, radius, N): the defaults in every mode and settings that
 # change the grid and the clustering.
 RUNS = [
     ("apo", 4.0, 5.0, 2.0, 10.0),
     ("holo", 4.0, 5.0, 2.0, 10.0),
+    ("both", 4.0, 5.0, 2.0, 10.0),
+    ("both", 3.0, 2.5, 1.5, 5.0),
+    ("learned", 4.0, 5.0, 2.0, 10.0),
     ("apo", 3.0, 2.5, 1.5, 5.0),
 ]
 
