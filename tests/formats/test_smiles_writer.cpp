@@ -49,6 +49,23 @@ TEST(SmilesWriter, EthanolAndWater) {
   EXPECT_EQ(Written(*water), "O\twater\n");
 }
 
+// A hydrogen bonded to two atoms is an atom of the SMILES: folded into one
+// neighbour's count it would drop the other neighbour from the molecule.
+TEST(SmilesWriter, BridgingHydrogenKeepsBothNeighbours) {
+  auto mol = qvtest::BuildMol("C H N", "1-2 2-3");
+  const std::string line = Written(*mol);
+  QvMol back;
+  ASSERT_TRUE(Read(line, back)) << line;
+  int heavy = 0, bridged = 0;
+  for (int i = 1; i <= back.GetNumAtom(); ++i) {
+    QvAtom* a = back.GetAtom(i);
+    if (!a->IsHydrogen()) ++heavy;
+    else if (a->GetValence() == 2) ++bridged;
+  }
+  EXPECT_EQ(heavy, 2) << line;
+  EXPECT_EQ(bridged, 1) << line;
+}
+
 TEST(SmilesWriter, TwoComponentsJoinedByADot) {
   auto mol = qvtest::BuildMol("C C O N", "1-2 3-4");
   // An amine nitrogen whose bonds sum to 1 is bracketed with its hydrogens.

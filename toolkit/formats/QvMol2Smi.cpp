@@ -127,10 +127,12 @@ bool QvMol2Smi::Refuse(const std::string& reason) {
   return false;
 }
 
+// A hydrogen bonded to more than one atom is written as an atom of its own:
+// folded into one neighbour's count it would lose its other bonds.
 bool QvMol2Smi::IsHiddenHydrogen(const QvAtom* atom, const QvBond* bond) const {
   const QvAtom* h = bond->GetNbrAtom(atom);
-  return h && h->IsHydrogen() && h->GetIsotope() == 0 && !atom->IsHydrogen() &&
-         !bond->HasFlag(kUpDown);
+  return h && h->IsHydrogen() && h->GetIsotope() == 0 && h->GetValence() == 1 &&
+         !atom->IsHydrogen() && !bond->HasFlag(kUpDown);
 }
 
 int QvMol2Smi::HiddenHydrogens(const QvAtom* atom) const {
@@ -156,7 +158,7 @@ bool QvMol2Smi::CreateSmiString(QvMol& mol, std::string& text) {
   // A hydrogen on a heavy atom is written in that atom's bracket (or left
   // implicit), unless its bond carries an up/down mark.
   auto passedOver = [&](QvAtom* a) {
-    if (!a->IsHydrogen() || a->GetValence() == 0) return false;
+    if (!a->IsHydrogen() || a->GetValence() != 1) return false;
     bool heavyNbr = false;
     for (QvBond* b : a->GetBondList()) {
       if (b->HasFlag(kUpDown)) return false;
