@@ -362,6 +362,15 @@ std::vector<char> gDfsOnPath;
 // that the many closures of a dense graph allocate nothing.
 std::vector<QvAtom*> gDfsCycleAtoms;
 std::vector<int> gDfsCycleKey;
+// Index of the bond from the path's previous node to each node (0 for the
+// first node, -1 when the atoms hold no bond), so a closed path's bonds
+// need no search.
+std::vector<int> gDfsPathBonds;
+
+int BondIndex(const QvAtom* a, const QvAtom* b) {
+  const QvBond* bond = a && b ? a->GetBond(b) : nullptr;
+  return bond ? bond->GetIdx() : -1;
+}
 
 // Counts one step of the walk. A walk that runs too long ends with the rings
 // found so far: false once over the budget, said the first time.
@@ -413,6 +422,7 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
   }
   if (!TakeDfsStep(dfsSteps_)) return;
   MarkOnPath(node, true);
+  gDfsPathBonds.push_back(gDfsPath.empty() ? 0 : BondIndex(gDfsPath.back()->atom_, node->atom_));
   gDfsPath.push_back(node);
   if (depth > 0) {
     QvRingNode* previous = gDfsPath.size() > 1 ? gDfsPath[gDfsPath.size() - 2] : nullptr;
@@ -427,9 +437,6 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
       if (!TakeDfsStep(dfsSteps_)) break;
       auto from = std::find(gDfsPath.begin(), gDfsPath.end(), nb);
       if (from == gDfsPath.end()) continue;
-      std::vector<QvAtom*>& atoms = gDfsCycleAtoms;
-      atoms.clear();
-      for (auto it = from; it != gDfsPath.end(); ++it) atoms.push_back((*it)->atom_);
       // Every ring listed here is a simple cycle, and one simple cycle never
       // holds another's bonds, so "equal, inside or around" is plain
       // equality of bond sets: an index of them answers it without a scan.
@@ -440,12 +447,20 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
         for (const auto& r : rings)
           if (r) seenCycles_.insert(r->GetBVPath().ToTureIdx());
       }
+      // The cycle's bonds: those along the path from nb on, and the one
+      // closing it back to nb.
       std::vector<int>& key = gDfsCycleKey;
       key.clear();
-      for (std::size_t i = 0; i < atoms.size(); ++i)
-        if (QvBond* b = atoms[i]->GetBond(atoms[(i + 1) % atoms.size()])) key.push_back(b->GetIdx());
+      const std::size_t first = static_cast<std::size_t>(from - gDfsPath.begin());
+      for (std::size_t k = first + 1; k < gDfsPath.size(); ++k)
+        if (gDfsPathBonds[k] >= 0) key.push_back(gDfsPathBonds[k]);
+      if (const int closing = BondIndex(node->atom_, nb->atom_); closing >= 0)
+        key.push_back(closing);
       std::sort(key.begin(), key.end());
       if (!seenCycles_.insert(key).second) continue;
+      std::vector<QvAtom*>& atoms = gDfsCycleAtoms;
+      atoms.clear();
+      for (auto it = from; it != gDfsPath.end(); ++it) atoms.push_back((*it)->atom_);
       QvBitVec bonds = BondPathOf(atoms);
       auto ring = std::make_unique<QvRing>();
       ring->SetMol(mol_);
@@ -461,6 +476,7 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
     }
   }
   gDfsPath.pop_back();
+  gDfsPathBonds.pop_back();
   MarkOnPath(node, false);
 }
 
