@@ -354,10 +354,10 @@ void QvRingTable::BFSFindSSSR() {
 
 namespace {
 
-// The walk's current path of nodes and its on-path marks by atom index,
-// shared by every DFSRing call.
+// The walk's current path of nodes and, by atom index, each path atom's
+// position on it plus one (0 when off the path), shared by every DFSRing call.
 std::vector<QvRingNode*> gDfsPath;
-std::vector<char> gDfsOnPath;
+std::vector<std::size_t> gDfsOnPath;
 // Scratch for one closed path (its atoms and sorted bond indices), reused so
 // that the many closures of a dense graph allocate nothing.
 std::vector<QvAtom*> gDfsCycleAtoms;
@@ -388,11 +388,20 @@ bool OnPath(const QvRingNode* n) {
   return i >= 0 && static_cast<std::size_t>(i) < gDfsOnPath.size() && gDfsOnPath[i];
 }
 
+// Marks n as the next node of the path, or takes the mark off.
 void MarkOnPath(const QvRingNode* n, bool on) {
   const int i = n->GetIdx();
   if (i < 0) return;
   if (static_cast<std::size_t>(i) >= gDfsOnPath.size()) gDfsOnPath.resize(i + 1, 0);
-  gDfsOnPath[i] = on ? 1 : 0;
+  gDfsOnPath[i] = on ? gDfsPath.size() + 1 : 0;
+}
+
+// Where n sits on the path: found by its atom's mark, or by a search when
+// another node of the same atom holds the mark.
+std::vector<QvRingNode*>::iterator PathPosition(QvRingNode* n) {
+  const std::size_t mark = gDfsOnPath[n->GetIdx()];
+  if (mark >= 1 && mark <= gDfsPath.size() && gDfsPath[mark - 1] == n) return gDfsPath.begin() + (mark - 1);
+  return std::find(gDfsPath.begin(), gDfsPath.end(), n);
 }
 
 }  // namespace
@@ -421,6 +430,10 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
     return;
   }
   if (!TakeDfsStep(dfsSteps_)) return;
+  // New rings are appended during the walk and put in place once at its
+  // end: inserting each into the middle of a long list costs a shift of the
+  // list per ring.
+  const bool outermost = gDfsPath.empty();
   MarkOnPath(node, true);
   gDfsPathBonds.push_back(gDfsPath.empty() ? 0 : BondIndex(gDfsPath.back()->atom_, node->atom_));
   gDfsPath.push_back(node);
@@ -435,7 +448,7 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
       // A closed path costs a step too: on dense graphs most of the work
       // is closing paths, not extending them.
       if (!TakeDfsStep(dfsSteps_)) break;
-      auto from = std::find(gDfsPath.begin(), gDfsPath.end(), nb);
+      auto from = PathPosition(nb);
       if (from == gDfsPath.end()) continue;
       // Every ring listed here is a simple cycle, and one simple cycle never
       // holds another's bonds, so "equal, inside or around" is plain
@@ -461,23 +474,28 @@ void QvRingTable::DFSRing(QvRingNode* node, RingList& rings, int depth) {
       std::vector<QvAtom*>& atoms = gDfsCycleAtoms;
       atoms.clear();
       for (auto it = from; it != gDfsPath.end(); ++it) atoms.push_back((*it)->atom_);
-      QvBitVec bonds = BondPathOf(atoms);
+      // The key holds the same bonds BondPathOf would find atom by atom.
+      QvBitVec bonds = QvRingBondPath(mol_);
+      for (int b : key) {
+        if (b >= bonds.Bits()) bonds.Resize(b);
+        bonds.Set(b);
+      }
       auto ring = std::make_unique<QvRing>();
       ring->SetMol(mol_);
       ring->SetAtoms(atoms);
       ring->SetBVPath(bonds);
-      const int size = ring->GetSize();
-      // The list runs from the largest ring to the smallest: the new ring
-      // goes before the first smaller one (after those of its own size).
-      auto at = std::partition_point(rings.begin(), rings.end(), [size](const std::unique_ptr<QvRing>& r) {
-        return !r || r->GetSize() >= size;
-      });
-      rings.insert(at, std::move(ring));
+      rings.push_back(std::move(ring));
     }
   }
   gDfsPath.pop_back();
   gDfsPathBonds.pop_back();
   MarkOnPath(node, false);
+  // The list runs from the largest ring to the smallest; rings of one size
+  // keep the order they were found in, after those held before.
+  if (outermost)
+    std::stable_sort(rings.begin(), rings.end(), [](const std::unique_ptr<QvRing>& a, const std::unique_ptr<QvRing>& b) {
+      return b && (!a || a->GetSize() > b->GetSize());
+    });
 }
 
 // ---------------------------------------------------------------------------

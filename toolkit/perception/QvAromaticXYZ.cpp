@@ -191,8 +191,10 @@ void QvMol::PerceiveAromaticityFromXYZ() {
   RingWalk walk;
   for (QvRing* ring : GetAllRings()) {
     if (!ring) continue;
-    const bool aromatic = ring->GetSize() >= MIN_AROMATIC_RING && ring->IsNearPlanar() &&
-                          walk.Load(*ring) && IsAromaticRing(*this, walk);
+    // The electron count reads atoms only; it goes first because most rings
+    // fail it and the planarity test costs a torsion per ring atom.
+    const bool aromatic = ring->GetSize() >= MIN_AROMATIC_RING && walk.Load(*ring) &&
+                          IsAromaticRing(*this, walk) && ring->IsNearPlanar();
     if (aromatic) MarkAromatic(walk, walk.size() % 2 == 0);
     ring->SetFlag(aromatic ? QV_RING_AROMATIC : QV_RING_NOT_AROMATIC);
   }
