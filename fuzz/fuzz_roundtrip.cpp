@@ -123,7 +123,11 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
     if (!a || !b) continue;
     const std::string at = " of atom " + std::to_string(i);
     if (a->GetAtomicNum() != b->GetAtomicNum()) Differs(extension, "element" + at, written);
-    if (kept.charges && a->GetFormalCharge() != b->GetFormalCharge())
+    // PDB charges come from residue templates when a template knows the
+    // atom's name, and a nameless atom is written with a name made from its
+    // element: its charge may follow that new name.
+    const bool nameless = extension == std::string("pdb") && Trimmed(a->GetName()).empty();
+    if (kept.charges && !nameless && a->GetFormalCharge() != b->GetFormalCharge())
       Differs(extension, "charge" + at, written);
     // Both writers name an atom of a residue by its name in the residue;
     // other atoms get names made from their element.

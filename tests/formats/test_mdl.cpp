@@ -129,6 +129,31 @@ TEST(MDLRead, ChargePropertyLinesAreKeptAndApplied) {
   EXPECT_NE(written.find("\n" + props + "M  END\n$$$$\n"), std::string::npos) << written;
 }
 
+TEST(MDLRead, MalformedChargeLineKeepsTheAtomBlockCharges) {
+  // The atom block gives atom 2 a charge of +1 (code 3); a line that cannot
+  // be read whole must not clear it.
+  const char* lines[] = {
+      "M  CHG  1   2  -x",        // a charge that is no number
+      "M  CHG  2   2  -1",        // a count its pairs do not fill
+      "M  CHG  1  99  -1",        // an atom out of range
+      "M  CHG  1   2  20",        // beyond the charges a file may give
+      "M  CHG  y   2  -1",        // a count that is no number
+      "M  CHG",                   // nothing at all
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    const std::string text = Header("ion pair") + Counts(2, 0) + AtomLine(0, 0, 0, "Cl", 0, 5) +
+                             AtomLine(3, 0, 0, "Na", 0, 3) + line + "\nM  END\n$$$$\n";
+    std::istringstream in(text);
+    QvMol mol;
+    qvtest::LogCapture log;
+    ASSERT_TRUE(ReadOne(mol, in));
+    EXPECT_EQ(mol.GetAtom(1)->GetFormalCharge(), -1);
+    EXPECT_EQ(mol.GetAtom(2)->GetFormalCharge(), 1);
+    EXPECT_EQ(log.str(), WarningBlock("ReadMolecule", std::string("Malformed \"M  CHG\" line ignored:\n") + line));
+  }
+}
+
 TEST(MDLRead, RecordWithoutEndLineKeepsItsProperties) {
   const std::string text =
       Header("plain") + Counts(1, 0) + AtomLine(0, 0, 0, "Cl") + "M  ISO  1   1  37\n$$$$\n";

@@ -162,6 +162,7 @@ TEST(Mol2Read, ResiduesOnlyForAminoAcidSubstructures) {
   const Case cases[] = {
       {"HOH1", 1, false}, {"LIG1", 1, false}, {"ALA12", 12, true},   {"ALA", 1, false},
       {"ALAX", 1, false}, {"GLY7", 0, false}, {"TRP100", 100, true}, {"ala1", 1, false},
+      {"LYS-5", 3, true}, {"LYS-", 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.substName);
@@ -517,6 +518,39 @@ TEST(Mol2Write, WideValuesKeepTheirOwnFieldAndReadBack) {
   }
   EXPECT_DOUBLE_EQ(copy.GetAtom(2)->GetPartialCharge(), -123456.25);
   EXPECT_EQ(copy.BondCount(), 1);
+}
+
+TEST(Mol2Write, ResiduesNumberedZeroOrBelowReadBack) {
+  // Residue numbers 0 and -1 cannot be the atoms' substructure ids (those
+  // mean "none"), and negative numbers follow a minus sign in the label.
+  QvMol mol;
+  mol.SetName("expression tag");
+  const int numbers[] = {-5, -1, 0, 1};
+  for (int i = 0; i < 4; ++i) {
+    QvResidue* r = mol.NewResidue();
+    r->SetResName("GLY");
+    r->SetResNum(numbers[i]);
+    QvAtom* a = mol.NewAtom();
+    a->SetAtomicNum(6);
+    a->SetXYZ(1.5 * i, 0.0, 0.0);
+    r->AddAtom(a);
+    r->SetResAtomName(a, "CA");
+  }
+  std::ostringstream out;
+  ASSERT_TRUE(theQvMol2Format.WriteMolecule(mol, out));
+  QvMol copy;
+  std::istringstream in(out.str());
+  const Read read = ReadOne(copy, in);
+  ASSERT_TRUE(read.ok) << read.log << out.str();
+  ASSERT_EQ(copy.GetNumRes(), 4) << out.str();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(numbers[i]);
+    const QvResidue* r = copy.GetAtom(i + 1)->GetResidue();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetResName(), "GLY");
+    EXPECT_EQ(r->GetResNum(), numbers[i]);
+    EXPECT_EQ(r->GetResAtomName(copy.GetAtom(i + 1)), "CA");
+  }
 }
 
 TEST(Mol2Write, NamesWithWhiteSpaceStayOneField) {

@@ -140,6 +140,8 @@ TEST(PDBWrite, NameAlignment) {
       {6, "CA", " CA "},  {26, "FE", "FE  "}, {7, "N", " N  "},    {8, "OXT", " OXT"},
       {1, "1HB", "1HB "}, {1, "1H", "1H  "},  {1, "HD21", "HD21"}, {6, "", " C  "},
       {17, "CL1", "CL1 "}, {53, "", " I  "},
+      // From column 13 these would read back as lone pairs.
+      {30, "LP", " LP "}, {30, "LP1", " LP1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,6 +286,7 @@ TEST(PDBWrite, RoundTrip) {
   text += "TER\n";
   text += PdbLine({"HETATM", 4, "FE  ", ' ', "HEM", 'B', 301, ' ', 9, 9, 9, 0.5, 40, "FE", "2+"});
   text += PdbLine({"HETATM", 5, " N1 ", ' ', "LIG", 'B', 302, ' ', 20, 0, 0, 1, 5, " N", "1-"});
+  text += PdbLine({"HETATM", 6, " LP ", ' ', "LIG", 'B', 302, ' ', 21, 0, 0, 1, 5, "ZN"});
   QvMol first;
   ASSERT_TRUE(qvtest::ReadPdbText(first, text).ok);
   first.SetName("round trip");

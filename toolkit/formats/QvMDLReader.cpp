@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/QvAtom.h"
+#include "core/QvError.h"
 #include "core/QvMol.h"
 #include "core/QvUtil.h"
 #include "data/QvData.h"
@@ -197,19 +198,32 @@ class MDLReader {
   }
 
   // "M  CHGnn8 aaa vvv ...": an entry count, then atom and charge pairs. The
-  // first such line of a record clears the atom block's charges.
+  // first such line of a record clears the atom block's charges. A line that
+  // cannot be read whole (a count its pairs do not fill, a number that is
+  // not one, an atom out of range, a charge beyond +-15) changes nothing:
+  // clearing the atom block for it would lose charges the file does give.
   void ApplyChargeLine() {
+    const std::vector<std::string_view> fields = SplitFields(std::string_view(line_).substr(6));
+    bool ok = !fields.empty();
+    const int entries = ok ? TextToInt(fields[0], &ok) : 0;
+    ok = ok && entries >= 0 && fields.size() >= 1 + 2 * static_cast<std::size_t>(entries);
+    std::vector<std::pair<QvAtom*, short>> charges;
+    for (int k = 0; ok && k < entries; ++k) {
+      bool atomOk = false, chargeOk = false;
+      QvAtom* atom = mol_.GetAtom(TextToInt(fields[1 + 2 * k], &atomOk));
+      const int charge = TextToInt(fields[2 + 2 * k], &chargeOk);
+      ok = atomOk && chargeOk && atom && charge >= -15 && charge <= 15;
+      if (ok) charges.emplace_back(atom, static_cast<short>(charge));
+    }
+    if (!ok) {
+      gErrorLog.Throw("ReadMolecule", "Malformed \"M  CHG\" line ignored:\n" + line_, qvWarning);
+      return;
+    }
     if (!chargeLineSeen_) {
       for (int i = 1; i <= mol_.GetNumAtom(); ++i) mol_.GetAtom(i)->SetFormalCharge(0);
       chargeLineSeen_ = true;
     }
-    const std::vector<std::string_view> fields = SplitFields(std::string_view(line_).substr(6));
-    const int entries = fields.empty() ? 0 : TextToInt(fields[0]);
-    for (int k = 0; k < entries && 2 + 2 * static_cast<std::size_t>(k) < fields.size(); ++k) {
-      QvAtom* atom = mol_.GetAtom(TextToInt(fields[1 + 2 * k]));
-      const int charge = TextToInt(fields[2 + 2 * k]);
-      if (atom && charge >= -15 && charge <= 15) atom->SetFormalCharge(static_cast<short>(charge));
-    }
+    for (const auto& [atom, charge] : charges) atom->SetFormalCharge(charge);
   }
 
   QvMDLFormat& format_;

@@ -133,11 +133,16 @@ int BondOrderOf(std::string_view type, bool& aromatic) {
   return TextToInt(type);
 }
 
-// A substructure name that stands for a natural amino-acid residue: at
-// least four characters, a digit fourth, the first three an amino acid.
+// A substructure name that stands for a natural amino-acid residue: the
+// first three characters an amino acid, then a residue number (a digit, or
+// a minus sign and a digit: residues before the first are numbered down
+// from 0).
 bool IsResidueSubstructure(int substId, const std::string& substName) {
   if (substId == 0 || substId == -1 || substName.size() < 4) return false;
-  if (!std::isdigit(static_cast<unsigned char>(substName[3]))) return false;
+  const auto digitAt = [&substName](std::size_t i) {
+    return i < substName.size() && std::isdigit(static_cast<unsigned char>(substName[i]));
+  };
+  if (!digitAt(3) && !(substName[3] == '-' && digitAt(4))) return false;
   return IsNaturalAA(substName.substr(0, 3));
 }
 

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/QvAtom.h"
 #include "core/QvBond.h"
@@ -75,10 +77,27 @@ std::string Column(double value, const QvAtom& atom, const char* what) {
   return " " + text;
 }
 
+// The substructures in the order of their first atoms, numbered from 1:
+// residues by label, every atom without a residue in one group "SUB".
+std::vector<std::pair<std::string, QvAtom*>> Substructures(QvMol& mol) {
+  std::vector<std::pair<std::string, QvAtom*>> list;
+  std::set<std::string> seen;
+  int pos = 0;
+  for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
+    const QvResidue* r = atom->GetResidue();
+    std::string name = r ? ResidueLabel(*r) : "SUB";
+    if (seen.insert(name).second) list.emplace_back(std::move(name), atom);
+  }
+  return list;
+}
+
 void WriteAtoms(QvMol& mol, std::ostream& out) {
   gAtomTypeTable.SetFromType("INT");
   gAtomTypeTable.SetToType("SYB");
   out << "@<TRIPOS>ATOM\n";
+  std::map<std::string, int> substructureIds;
+  for (const auto& entry : Substructures(mol))
+    substructureIds.emplace(entry.first, static_cast<int>(substructureIds.size()) + 1);
   std::map<int, int> written;  // atoms of each element named so far
   int pos = 0;
   for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
@@ -86,8 +105,11 @@ void WriteAtoms(QvMol& mol, std::ostream& out) {
     int substId = 0;
     if (const QvResidue* r = atom->GetResidue()) {
       name = r->GetResAtomName(atom);
-      substId = r->GetResNum();
       substName = ResidueLabel(*r);
+      // The residue number is the id, except 0 and -1, which read as no
+      // substructure at all: those take the substructure's own number.
+      substId = r->GetResNum();
+      if (substId == 0 || substId == -1) substId = substructureIds[substName];
     } else {
       name = atom->GetSymbol() + std::to_string(++written[atom->GetAtomicNum()]);
       substId = atom->GetPart();
@@ -120,15 +142,10 @@ void WriteBonds(QvMol& mol, std::ostream& out) {
 // number, every atom without a residue in one group "SUB".
 void WriteSubstructures(QvMol& mol, std::ostream& out) {
   out << "@<TRIPOS>SUBSTRUCTURE\n";
-  std::set<std::string> seen;
   int count = 0;
-  int pos = 0;
-  for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
-    const QvResidue* r = atom->GetResidue();
-    const std::string name = r ? ResidueLabel(*r) : "SUB";
-    if (!seen.insert(name).second) continue;
+  for (const auto& [name, atom] : Substructures(mol)) {
     std::string type = "RESIDUE";
-    if (!r) {
+    if (!atom->GetResidue()) {
       const std::string* subst = SubstType(*atom);
       type = subst ? *subst : "GROUP";
     }

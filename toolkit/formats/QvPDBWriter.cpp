@@ -87,7 +87,11 @@ std::string SymbolOf(QvAtom& atom) {
 
 // The four-character atom name: aligned by its length and the element.
 std::string AlignedName(const std::string& name, const std::string& symbol) {
-  const bool leftAligned = symbol.size() > 1 || (!name.empty() && name[0] >= '0' && name[0] <= '9');
+  // A name from column 13 that starts with LP reads back as a lone pair, so
+  // short names of that start stay a column in.
+  const bool readsAsLonePair = name.compare(0, 2, "LP") == 0;
+  const bool leftAligned = !readsAsLonePair &&
+                           (symbol.size() > 1 || (!name.empty() && name[0] >= '0' && name[0] <= '9'));
   switch (name.size()) {
     case 0:
       return Format("%4s", (symbol + "  ").c_str());
