@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include "data/QvData.h"
 #include "formats/QvFormat.h"
 #include "grid_scoring.h"
+#include "learned_mode.h"
+#include "site_features.h"
 #include "mean_shift.h"
 #include "probe_grid.h"
 #include "qvwpmf2.h"
@@ -33,6 +36,13 @@ namespace {
 
 // Molecules read from one input at most; readers stop at the end anyway.
 constexpr int kMaxMolecules = 64;
+// The complex target's grids: narrow margins and a cap on the points, so
+// that one input stays short under the sanitizers (the features of mode
+// "learned" cost far more per point than scoring). Every step still runs.
+constexpr double kComplexMargin = 2.0;
+constexpr std::size_t kMaxComplexGrid = 4000;
+constexpr double kLearnedMargin = 1.0;
+constexpr std::size_t kMaxLearnedGrid = 1000;
 // Grids grow with the cube of the margin and wider ones take long under the
 // sanitizers; the settings are still parsed and checked, the run is skipped.
 constexpr double kMaxMargin = 3.0;
@@ -166,6 +176,39 @@ struct TinyComplex {
     }
   }
 };
+
+// Points of the probe grid over the ligand's heavy atoms, counted before
+// the grid is built (a far-flung ligand would take long to fill); NaN when
+// a coordinate is not finite.
+double GridPointsAround(QvMol& ligand, double margin) {
+  double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (int i = 1; i <= ligand.GetNumAtom(); ++i) {
+    const QvAtom* a = ligand.GetAtom(i);
+    if (!a || a->GetAtomicNum() == 1) continue;
+    const double c[3] = {a->GetX(), a->GetY(), a->GetZ()};
+    for (int k = 0; k < 3; ++k) {
+      if (!std::isfinite(c[k])) return std::nan("");
+      lo[k] = std::min(lo[k], c[k]);
+      hi[k] = std::max(hi[k], c[k]);
+    }
+  }
+  double points = 1.0;
+  for (int k = 0; k < 3; ++k) points *= std::max(0.0, std::trunc((2 * margin + hi[k] - lo[k]) / 0.5) + 1);
+  return points;
+}
+
+// A model of mode "learned" for the run's features: two trees that split on
+// the PMF sum and on a receptor count, so both branches get taken.
+TreeEnsemble TinySiteModel() {
+  std::istringstream text("features " + std::to_string(kFeatureCount) +
+                          "\nbase_margin 0\ntrees 2\n"
+                          "split 0 0 2 -1.5 1 2 2\nleaf 0 1 1.5\nleaf 0 2 -0.5\n"
+                          "split 1 0 7 2 1 2 1\nleaf 1 1 0.25\nleaf 1 2 -0.25\n");
+  TreeEnsemble model;
+  std::string error;
+  model.Read(text, error);
+  return model;
+}
 
 }  // namespace
 
@@ -306,6 +349,44 @@ int FuzzTarnuSettings(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
+int FuzzTarnuComplex(const std::uint8_t* data, std::size_t size) {
+  QuietLog quiet;
+  QvFormat* pdb = GetFormat("pdb");
+  if (!pdb) return 0;
+  // The receptor's file up to the first TER line, the ligand's after it:
+  // the run reads both as PDB.
+  const std::string text = Text(data, size);
+  std::size_t split = text.compare(0, 3, "TER") == 0 ? 0 : text.find("\nTER");
+  split = split == std::string::npos ? text.size() : split;
+  const std::size_t ligandStart = std::min(text.size(), text.find('\n', split + 1));
+  std::istringstream receptorText(text.substr(0, split)), ligandText(text.substr(ligandStart));
+  QvMol ligand, receptor;
+  pdb->ReadMolecule(receptor, receptorText);
+  pdb->ReadMolecule(ligand, ligandText);
+  if (!(GridPointsAround(ligand, kComplexMargin) <= kMaxComplexGrid)) return 0;
+  ProbeGrid grid;
+  if (!build_ligand_grid(ligand, kComplexMargin, grid)) return 0;
+  static TinyComplex tiny;
+  score_grid(grid, ScoreMode::kBoth, receptor, ligand, tiny.tables.protein, tiny.tables.ligand,
+             Engine::kFast);
+  const std::vector<int> candidates =
+      drop_near_ligand(grid, select_candidates(grid, -1.0), ligand);
+  const Clusters clusters = cluster_candidates(grid, candidates, 1.0, 3.0, Engine::kFast);
+  site_values(grid, clusters, Engine::kFast);
+  if (!(GridPointsAround(ligand, kLearnedMargin) <= kMaxLearnedGrid)) return 0;
+  ProbeGrid narrow;
+  if (!build_ligand_grid(ligand, kLearnedMargin, narrow)) return 0;
+  static const TreeEnsemble model = TinySiteModel();
+  const std::vector<LearnedSite> sites = predict_learned_sites(
+      narrow, receptor, ligand, tiny.tables.protein, tiny.tables.ligand, model);
+  std::vector<double> values;
+  std::ostringstream out, log;
+  const Clusters learned = sites_as_clusters(sites, values);
+  write_sites_pdb(out, learned);
+  write_sites_log(log, learned, values);
+  return 0;
+}
+
 int FuzzSiteModel(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(Text(data, size));
   TreeEnsemble model;
@@ -336,6 +417,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
       {"smi_roundtrip", [](const std::uint8_t* d, std::size_t n) { return FuzzRoundTrip("smi", d, n); }, false},
       {"tarnu_settings", FuzzTarnuSettings, false},
       {"site_model", FuzzSiteModel, false},
+      {"tarnu_complex", FuzzTarnuComplex, false},
   };
   return targets;
 }

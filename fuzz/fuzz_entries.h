@@ -30,6 +30,14 @@ int FuzzTarnuSettings(const std::uint8_t* data, std::size_t size);
 // unchanged (a difference aborts). A molecule the writer refuses is left.
 int FuzzRoundTrip(const char* extension, const std::uint8_t* data, std::size_t size);
 
+// A receptor and a ligand as PDB text (the bytes up to the first TER line
+// and those after it) and a run on them: the probe grid, mode "both" scored
+// with fixed tables, the exclusion and clustering, then mode "learned"
+// (candidates, features, a fixed small model, site choice) on a narrower
+// grid, and the site files. Ligands whose grids would pass 4,000 and 1,000
+// points are left.
+int FuzzTarnuComplex(const std::uint8_t* data, std::size_t size);
+
 // The tree-ensemble reader of mode "learned" (the bytes as a model file),
 // and, when it accepts them, a few rows evaluated, missing values included.
 int FuzzSiteModel(const std::uint8_t* data, std::size_t size);

@@ -6,8 +6,9 @@
 # exists. New inputs stay in build-fuzz/work/TARGET; crashes are written
 # there as crash-*, to be fixed and kept under fuzz/regressions/TARGET.
 #
-#   tools/fuzz.sh TARGET SECONDS [RUNS]    TARGET: xyz pdb mol2 sdf smi smarts
-#                                    pmf_table data_tables tarnu_settings site_model
+#   tools/fuzz.sh TARGET SECONDS [RUNS]    TARGET: a folder of fuzz/corpus (xyz pdb
+#                     mol2 sdf smi smarts pmf_table data_tables tarnu_settings
+#                     site_model tarnu_complex, and *_roundtrip of each format)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?target}
