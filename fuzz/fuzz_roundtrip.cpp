@@ -124,10 +124,11 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
     const std::string at = " of atom " + std::to_string(i);
     if (a->GetAtomicNum() != b->GetAtomicNum()) Differs(extension, "element" + at, written);
     // PDB charges come from residue templates when a template knows the
-    // atom's name, and a nameless atom is written with a name made from its
-    // element: its charge may follow that new name.
-    const bool nameless = extension == std::string("pdb") && Trimmed(a->GetName()).empty();
-    if (kept.charges && !nameless && a->GetFormalCharge() != b->GetFormalCharge())
+    // atom's name, and a name the file cannot hold (none, or one with
+    // control characters) is written as another: the charge may follow it.
+    const bool renamed =
+        extension == std::string("pdb") && !WellFormedName(Trimmed(a->GetName()), extension);
+    if (kept.charges && !renamed && a->GetFormalCharge() != b->GetFormalCharge())
       Differs(extension, "charge" + at, written);
     // Both writers name an atom of a residue by its name in the residue;
     // other atoms get names made from their element.
