@@ -520,6 +520,25 @@ TEST(Mol2Write, WideValuesKeepTheirOwnFieldAndReadBack) {
   EXPECT_EQ(copy.BondCount(), 1);
 }
 
+// A carbon on the x axis, named in its residue.
+void AddResidueCarbon(QvMol& mol, QvResidue* r, int i, const std::string& name) {
+  QvAtom* a = mol.NewAtom();
+  a->SetAtomicNum(6);
+  a->SetXYZ(1.5 * i, 0.0, 0.0);
+  r->AddAtom(a);
+  r->SetResAtomName(a, name);
+}
+
+// Writes mol and reads the text back into copy; returns the text.
+std::string WriteAndReadBack(QvMol& mol, QvMol& copy) {
+  std::ostringstream out;
+  EXPECT_TRUE(theQvMol2Format.WriteMolecule(mol, out));
+  std::istringstream in(out.str());
+  const Read read = ReadOne(copy, in);
+  EXPECT_TRUE(read.ok) << read.log << out.str();
+  return out.str();
+}
+
 TEST(Mol2Write, ResiduesNumberedZeroOrBelowReadBack) {
   // Residue numbers 0 and -1 cannot be the atoms' substructure ids (those
   // mean "none"), and negative numbers follow a minus sign in the label.
@@ -530,19 +549,11 @@ TEST(Mol2Write, ResiduesNumberedZeroOrBelowReadBack) {
     QvResidue* r = mol.NewResidue();
     r->SetResName("GLY");
     r->SetResNum(numbers[i]);
-    QvAtom* a = mol.NewAtom();
-    a->SetAtomicNum(6);
-    a->SetXYZ(1.5 * i, 0.0, 0.0);
-    r->AddAtom(a);
-    r->SetResAtomName(a, "CA");
+    AddResidueCarbon(mol, r, i, "CA");
   }
-  std::ostringstream out;
-  ASSERT_TRUE(theQvMol2Format.WriteMolecule(mol, out));
   QvMol copy;
-  std::istringstream in(out.str());
-  const Read read = ReadOne(copy, in);
-  ASSERT_TRUE(read.ok) << read.log << out.str();
-  ASSERT_EQ(copy.GetNumRes(), 4) << out.str();
+  const std::string text = WriteAndReadBack(mol, copy);
+  ASSERT_EQ(copy.GetNumRes(), 4) << text;
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(numbers[i]);
     const QvResidue* r = copy.GetAtom(i + 1)->GetResidue();
@@ -562,19 +573,9 @@ TEST(Mol2Write, NamesWithWhiteSpaceStayOneField) {
   r->SetResName("AL\vA");
   r->SetResNum(7);
   const char* names[] = {"C\v1", "O\f2", "N 3", "S\r4"};
-  for (int i = 0; i < 4; ++i) {
-    QvAtom* a = mol.NewAtom();
-    a->SetAtomicNum(6);
-    a->SetXYZ(1.5 * i, 0.0, 0.0);
-    r->AddAtom(a);
-    r->SetResAtomName(a, names[i]);
-  }
-  std::ostringstream out;
-  ASSERT_TRUE(theQvMol2Format.WriteMolecule(mol, out));
+  for (int i = 0; i < 4; ++i) AddResidueCarbon(mol, r, i, names[i]);
   QvMol copy;
-  std::istringstream in(out.str());
-  const Read read = ReadOne(copy, in);
-  ASSERT_TRUE(read.ok) << read.log << out.str();
+  WriteAndReadBack(mol, copy);
   ASSERT_EQ(copy.GetNumAtom(), 4);
   const char* expected[] = {"C_1", "O_2", "N_3", "S_4"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(copy.GetAtom(i + 1)->GetName(), expected[i]);
