@@ -1,7 +1,6 @@
 // The run of tarnu: command line, settings, tables, grid, output files and
 // exit statuses, in process and through the built program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "core/QvMol.h"
 #include "support/LogCapture.h"
 #include "tarnum_run.h"
+#include "tarnu_program.h"
 
 using tarnutest::AddAtom;
 using tarnutest::AddResidue;
@@ -23,7 +23,9 @@ using tarnutest::AddTypedAtom;
 using qvtest::CoutCapture;
 using tarnutest::FileExists;
 using tarnutest::MarkTyped;
+using tarnutest::ProgramResult;
 using tarnutest::ReadFile;
+using tarnutest::RunTarnu;
 using tarnutest::ScopedWorkDir;
 using tarnutest::WriteFile;
 
@@ -33,39 +35,6 @@ namespace {
 const char kUsage[] =
     "\nUsage: tarnu protein ligand apo/holo\n"
     " [ D=4.0 cutoff=5.0 radius=2.0 N=10 ]\n";
-
-struct ProgramResult {
-  int status = -1;
-  std::string out;  // standard output
-  std::string err;  // standard error
-};
-
-// Runs the built program with the given arguments in the working directory.
-ProgramResult RunTarnu(const std::string& args) {
-  ProgramResult r;
-#ifdef QV_TARNU_PATH
-  const std::string errFile = "stderr.capture";
-  const std::string cmd = std::string(QV_TARNU_PATH) + " " + args + " 2>" + errFile;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = ReadFile(errFile);
-  std::remove(errFile.c_str());
-#else
-  (void)args;
-#endif
-  return r;
-}
-
-#ifdef QV_TARNU_PATH
-#define REQUIRE_PROGRAM()
-#else
-#define REQUIRE_PROGRAM() GTEST_SKIP() << "the tarnu program is not part of this build"
-#endif
 
 std::vector<const char*> Argv(const std::vector<std::string>& args) {
   std::vector<const char*> v;

@@ -1,7 +1,6 @@
 // Mode "learned" through the built program and in process: the three
 // files, the model lookup and its failures, and the other modes untouched.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +17,11 @@
 #include "site_features.h"
 #include "support/LogCapture.h"
 #include "tarnum_run.h"
+#include "app/tarnu_program.h"
 
+using tarnutest::ProgramResult;
 using tarnutest::ReadFile;
+using tarnutest::RunTarnu;
 using tarnutest::ScopedWorkDir;
 using tarnutest::WriteFile;
 
@@ -27,31 +29,6 @@ namespace {
 
 const std::string kTables = std::string(QV_SOURCE_DIR) + "/data/water/";
 const std::string kDev = std::string(QV_SHARED_DIR) + "/data/water/dev/";
-
-struct ProgramResult {
-  int status = -1;
-  std::string err;
-};
-
-ProgramResult RunTarnu(const std::string& args) {
-  ProgramResult r;
-#ifdef QV_TARNU_PATH
-  const std::string cmd = std::string(QV_TARNU_PATH) + " " + args + " >/dev/null 2>stderr.capture";
-  const int raw = std::system(cmd.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = ReadFile("stderr.capture");
-  std::remove("stderr.capture");
-#else
-  (void)args;
-#endif
-  return r;
-}
-
-#ifdef QV_TARNU_PATH
-#define REQUIRE_PROGRAM()
-#else
-#define REQUIRE_PROGRAM() GTEST_SKIP() << "the tarnu program is not part of this build"
-#endif
 
 void CopyTables() {
   for (const char* t : {"PARA_PRO.TXT", "PARA_LIG.TXT", "PARA_WAT.TXT"})
