@@ -228,6 +228,14 @@ TEST(MDLRead, UnreadableRecordsAreSkipped) {
        Header("o0") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
            BondLine(1, 2, 0) + "M  END\n$$$$\n",
        ""},
+      {"negative bond order",
+       Header("o-4") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
+           BondLine(1, 2, -4) + "M  END\n$$$$\n",
+       ""},
+      {"bond to a negative atom",
+       Header("b-1") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
+           BondLine(-1, 2, 1) + "M  END\n$$$$\n",
+       ""},
       {"bond past the atoms",
        Header("b9") + Counts(2, 1) + AtomLine(0, 0, 0, "C") + AtomLine(1.5, 0, 0, "C") +
            BondLine(1, 9, 1) + "M  END\n$$$$\n",

@@ -564,21 +564,22 @@ TEST(Mol2Write, ResiduesNumberedZeroOrBelowReadBack) {
   }
 }
 
-TEST(Mol2Write, NamesWithWhiteSpaceStayOneField) {
+TEST(Mol2Write, NamesWithWhiteSpaceOrControlCharactersStayOneField) {
   // A residue atom name or residue label holding any white space would
-  // split its field on reading; each such character is written as '_'.
+  // split its field on reading, and a NUL would cut it short; each such
+  // character, and every other control character, is written as '_'.
   QvMol mol;
   mol.SetName("spaces");
   QvResidue* r = mol.NewResidue();
   r->SetResName("AL\vA");
   r->SetResNum(7);
-  const char* names[] = {"C\v1", "O\f2", "N 3", "S\r4"};
-  for (int i = 0; i < 4; ++i) AddResidueCarbon(mol, r, i, names[i]);
+  const std::string names[] = {"C\v1", "O\f2", "N 3", "S\r4", std::string("I\0\0" "5", 4), "P\x01\x7f"};
+  for (int i = 0; i < 6; ++i) AddResidueCarbon(mol, r, i, names[i]);
   QvMol copy;
   WriteAndReadBack(mol, copy);
-  ASSERT_EQ(copy.GetNumAtom(), 4);
-  const char* expected[] = {"C_1", "O_2", "N_3", "S_4"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(copy.GetAtom(i + 1)->GetName(), expected[i]);
+  ASSERT_EQ(copy.GetNumAtom(), 6);
+  const char* expected[] = {"C_1", "O_2", "N_3", "S_4", "I__5", "P__"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(copy.GetAtom(i + 1)->GetName(), expected[i]);
 }
 
 }  // namespace

@@ -175,6 +175,11 @@ TEST(SmilesWriter, CentreMarkFromThreeDimensionalCoordinates) {
 TEST(SmilesWriter, ExternalBondWrittenAsAmpersand) {
   EXPECT_EQ(Rewritten("CC&1"), "CC&1");
   EXPECT_EQ(Rewritten("CC&=%12"), "CC&=%12");
+  // One symbol follows "&": a direction mark only on a single bond.
+  EXPECT_EQ(Rewritten("C=C/&=1"), "C=C&=1");
+  // The mark keeps its sense through a round trip.
+  EXPECT_EQ(Rewritten("C=C&/1"), "C=C&/1");
+  EXPECT_EQ(Rewritten("C=C&\\1"), "C=C&\\1");
 }
 
 TEST(SmilesWriter, RefusesEmptyAndTooLargeMolecules) {

@@ -163,7 +163,7 @@ class MDLReader {
         order = 5;
         sawAromatic_ = true;
       }
-      if (begin == 0 || end == 0 || order == 0 || begin > numAtoms_ || end > numAtoms_)
+      if (begin < 1 || end < 1 || order < 1 || begin > numAtoms_ || end > numAtoms_)
         return SkipAndFail();
       if (!mol_.AddBond(begin, end, order, 0)) return SkipAndFail();
     }

@@ -404,10 +404,13 @@ void QvMol2Smi::GetSmilesElement(QvSmiNode* node, std::string& text) {
       QvBond* b = ext->bond;
       const bool dbEnd = HasDoubleBond(b->GetBeginAtom()) || HasDoubleBond(b->GetEndAtom());
       text += '&';
-      if (b->HasFlag(QV_BOND_DOWN) && dbEnd) text += '/';
-      else if (b->HasFlag(QV_BOND_UP) && dbEnd) text += '\\';
-      if (b->IsAromatic()) text += ':';
-      else text += OrderSymbol(b);
+      // One symbol follows "&": a direction mark stands for a single bond,
+      // so a double, triple or aromatic bond is written by its order alone.
+      // The marks are those the reader takes after "&" (up "/", down "\").
+      const std::string order = b->IsAromatic() ? ":" : OrderSymbol(b);
+      if (order.empty() && b->HasFlag(QV_BOND_UP) && dbEnd) text += '/';
+      else if (order.empty() && b->HasFlag(QV_BOND_DOWN) && dbEnd) text += '\\';
+      text += order;
       if (ext->index > 9) text += '%';
       text += std::to_string(ext->index);
       return;

@@ -58,9 +58,11 @@ std::string ResidueLabel(const QvResidue& r) {
 // or drop a field when the line is read back, so they give way.
 std::string Token(std::string text, const std::string& fallback) {
   // The reader splits fields at any white space (a vertical tab or a form
-  // feed too), so each becomes '_'.
+  // feed too), and a NUL would end the field as it is formatted: each of
+  // them, and every other control character, becomes '_'.
   for (char& c : text)
-    if (std::isspace(static_cast<unsigned char>(c))) c = '_';
+    if (std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c)))
+      c = '_';
   return text.empty() ? fallback : text;
 }
 
