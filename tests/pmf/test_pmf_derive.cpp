@@ -293,6 +293,21 @@ TEST(PmfPotential, WindowVolumesReplaceWholeShells) {
       {3, 2 * -std::log(10 / (wholeDensity * ShellVolume(2.3, 2.4) + 1)) + 0.02},
   };
   for (const Case& c : cases) EXPECT_NEAR(v[c.index], c.expected, 1e-9) << c.index;
+
+  // The density over the whole table instead: 9 pairs in 2 A^3 of window
+  // for class 1; for class 2, 9 pairs in the two bins' whole shells (the
+  // end bin without volume takes no part).
+  s.wholeRange = true;
+  const std::vector<double> whole = DerivePotential(h, s);
+  const double shells = ShellVolume(2.3, 2.4) + ShellVolume(2.4, 2.5);
+  const Case wholeCases[] = {
+      {0, 2 * -std::log(10 / (4.5 * 1.5 + 1)) + 0.02},
+      {1, 2 * -std::log(1 / (4.5 * 0.5 + 1)) + 0.02},
+      {3, 2 * -std::log(10 / (9 / shells * ShellVolume(2.3, 2.4) + 1)) + 0.02},
+      {4, 2 * -std::log(1 / (9 / shells * ShellVolume(2.4, 2.5) + 1)) + 0.02},
+  };
+  for (const Case& c : wholeCases) EXPECT_NEAR(whole[c.index], c.expected, 1e-9) << c.index;
+  EXPECT_EQ(whole[2], whole[1]);
 }
 
 // Volumes of shells inside the window, against the exact geometry: a window

@@ -60,7 +60,16 @@ std::vector<double> DerivePotential(const PairHistogram& histogram,
     // others fill whole shells.
     const bool windowed = histogram.ShellVolume(c) > 0.0;
     const double volume = windowed ? histogram.ShellVolume(c) : refVolume;
-    const double density = volume > 0.0 ? histogram.ShellCount(c) / volume : 0.0;
+    double density = volume > 0.0 ? histogram.ShellCount(c) / volume : 0.0;
+    if (settings.wholeRange) {
+      double pairs = 0.0, space = 0.0;
+      for (int k = 0; k < withVolume; ++k) {
+        pairs += histogram.Count(c, k);
+        space += windowed ? histogram.Volume(c, k)
+                          : ShellVolume(BinLow(histogram, k), BinHigh(histogram, k));
+      }
+      density = space > 0.0 ? pairs / space : 0.0;
+    }
     for (int k = 0; k < bins; ++k) {
       const double lo = BinLow(histogram, k);
       const double hi = BinHigh(histogram, k);

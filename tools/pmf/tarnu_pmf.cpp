@@ -17,6 +17,8 @@
 //              a hetero atom: each ligand class's expected counts then come
 //              from the part of every shell inside that window (default 0:
 //              whole shells)
+// --ligand-whole-range   each ligand class's density over all the table's
+//              bins instead of the 6-8 A shell
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -46,6 +48,7 @@ struct Options {
   // Radius of the window around hetero groups inside which the complexes'
   // waters were recorded; 0: whole shells as the reference.
   double ligandWindow = 0.0;
+  bool ligandWholeRange = false;
   double dmin = 2.3, dmax = 8.0;
   double ligandScale = -1.0;  // below 0: the common scale
   PotentialSettings potential;
@@ -55,7 +58,7 @@ void Usage() {
   std::cerr << "usage: tarnu-pmf --proteins DIR --complexes DIR --index TSV --out DIR\n"
                "                 [--ids FILE] [--no-images] [--dmin A] [--dmax A]\n"
                "                 [--scale S] [--offset O] [--cap C] [--ligand-scale S]\n"
-               "                 [--ligand-window R]\n";
+               "                 [--ligand-window R] [--ligand-whole-range]\n";
 }
 
 bool Number(const char* text, double& out) {
@@ -70,6 +73,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     const bool hasValue = i + 1 < argc;
     if (a == "--no-images") {
       o.images = false;
+    } else if (a == "--ligand-whole-range") {
+      o.ligandWholeRange = true;
     } else if (!hasValue) {
       return false;
     } else if (a == "--proteins") {
@@ -223,11 +228,15 @@ int main(int argc, char** argv) {
 
   PotentialSettings ligandPotential = o.potential;
   if (o.ligandScale >= 0.0) ligandPotential.scale = o.ligandScale;
+  ligandPotential.wholeRange = o.ligandWholeRange;
   const auto settings = [&](const PotentialSettings& p, double window) {
     std::ostringstream text;
     text << "bins of 0.1 A from " << ExactDecimal(o.dmin) << " to " << ExactDecimal(o.dmax)
-         << "; counts smoothed [1,2,1]/4; reference: each class's pair density at " << shell.low
-         << "-" << shell.high << " A";
+         << "; counts smoothed [1,2,1]/4; reference: each class's pair density at ";
+    if (p.wholeRange)
+      text << ExactDecimal(o.dmin) << "-" << ExactDecimal(o.dmax) << " A";
+    else
+      text << shell.low << "-" << shell.high << " A";
     if (window > 0.0)
       text << " in the shells' parts within " << ExactDecimal(window)
            << " A of a hetero atom, where waters were recorded";
