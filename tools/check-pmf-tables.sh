@@ -14,7 +14,8 @@ out="$(mktemp -d "${TMPDIR:-/tmp}/pmf-tables.XXXXXX")"
 trap 'rm -rf "$out"' EXIT
 "$program" --proteins ../shared/data/water/train-proteins \
   --complexes ../shared/data/water/train-complexes \
-  --index ../shared/data/water/train-complexes-index.tsv --ligand-scale 0.5 --out "$out" 2>/dev/null
+  --index ../shared/data/water/train-complexes-index.tsv --ligand-scale 1 --ligand-window 4 \
+  --ligand-whole-range --out "$out" 2>/dev/null
 for table in PARA_PRO.TXT PARA_LIG.TXT PARA_WAT.TXT; do
   cmp "$out/$table" "data/water/$table"
 done

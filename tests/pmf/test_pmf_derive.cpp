@@ -13,6 +13,7 @@
 #include "core/QvAtom.h"
 #include "core/QvMol.h"
 #include "crystal_images.h"
+#include "observed_volume.h"
 #include "pair_counting.h"
 #include "pair_histogram.h"
 #include "pmf_potential.h"
@@ -245,6 +246,135 @@ TEST(PmfSources, LigandCutOutByItsColumns) {
   EXPECT_TRUE(none.empty());
   std::remove(complexPath.c_str());
   std::remove(ligandPath.c_str());
+}
+
+// The end bin that holds r = dmax alone takes no part in the smoothing: a
+// flat count profile stays flat up to dmax instead of losing a quarter of
+// its last real bin to the empty one.
+TEST(PmfPotential, EndBinWithoutVolumeIsNotSmoothedIn) {
+  PairHistogram h(1, 2.3, 8.0);  // 57 bins of 0.1 A, then {8.0}
+  ASSERT_EQ(h.Bins(), 58);
+  for (int k = 0; k < 57; ++k)
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(h.Add(1, 2.35 + 0.1 * k));
+  for (int i = 0; i < 1000; ++i) h.AddShell(1, 7.0, 6.0, 8.0);
+  PotentialSettings s;
+  const std::vector<double> v = DerivePotential(h, s);
+  s.smooth = false;
+  const std::vector<double> raw = DerivePotential(h, s);
+  ASSERT_EQ(v.size(), 58u);
+  // Equal counts in every bin with volume: smoothing changes none of them.
+  for (int k = 0; k < 57; ++k) EXPECT_NEAR(v[k], raw[k], 1e-12) << k;
+  EXPECT_EQ(v[57], v[56]);
+}
+
+// Expected counts from window volumes when the histogram carries them:
+// E = (shell pairs / shell volume inside the window) * bin volume inside it.
+TEST(PmfPotential, WindowVolumesReplaceWholeShells) {
+  PairHistogram h(2, 2.3, 2.5);  // bins [2.3, 2.4), [2.4, 2.5), {2.5}
+  for (int i = 0; i < 9; ++i) h.Add(1, 2.35);
+  for (int i = 0; i < 9; ++i) h.Add(2, 2.35);
+  for (int i = 0; i < 100; ++i) h.AddShell(1, 7.0, 6.0, 8.0), h.AddShell(2, 7.0, 6.0, 8.0);
+  h.AddShellVolume(1, 50.0);
+  h.AddVolume(1, 0, 1.5);
+  h.AddVolume(1, 1, 0.5);
+  PotentialSettings s;
+  s.smooth = false;
+  const std::vector<double> v = DerivePotential(h, s);
+  ASSERT_EQ(v.size(), 6u);
+  struct Case {
+    std::size_t index;
+    double expected;
+  };
+  const double wholeDensity = 100 / ShellVolume(6.0, 8.0);
+  const Case cases[] = {
+      {0, 2 * -std::log(10 / (2.0 * 1.5 + 1)) + 0.02},  // class 1: density 2 per A^3
+      {1, 2 * -std::log(1 / (2.0 * 0.5 + 1)) + 0.02},
+      // Class 2 has no window volume: whole shells, as before.
+      {3, 2 * -std::log(10 / (wholeDensity * ShellVolume(2.3, 2.4) + 1)) + 0.02},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(v[c.index], c.expected, 1e-9) << c.index;
+
+  // The density over the whole table instead: 9 pairs in 2 A^3 of window
+  // for class 1; for class 2, 9 pairs in the two bins' whole shells (the
+  // end bin without volume takes no part).
+  s.wholeRange = true;
+  const std::vector<double> whole = DerivePotential(h, s);
+  const double shells = ShellVolume(2.3, 2.4) + ShellVolume(2.4, 2.5);
+  const Case wholeCases[] = {
+      {0, 2 * -std::log(10 / (4.5 * 1.5 + 1)) + 0.02},
+      {1, 2 * -std::log(1 / (4.5 * 0.5 + 1)) + 0.02},
+      {3, 2 * -std::log(10 / (9 / shells * ShellVolume(2.3, 2.4) + 1)) + 0.02},
+      {4, 2 * -std::log(1 / (9 / shells * ShellVolume(2.4, 2.5) + 1)) + 0.02},
+  };
+  for (const Case& c : wholeCases) EXPECT_NEAR(whole[c.index], c.expected, 1e-9) << c.index;
+  EXPECT_EQ(whole[2], whole[1]);
+}
+
+// Volumes of shells inside the window, against the exact geometry: a window
+// sphere of radius R centred D from the atom holds the fraction
+// (R^2 - (D - r)^2) / (4 r D) of the sphere of radius r about the atom when
+// |D - r| < R < D + r, all of it when r + D <= R and none when r >= D + R.
+TEST(ObservedVolume, ShellPartsInsideTheWindow) {
+  struct Case {
+    double sourceDistance;  // window source on the x axis
+    double r;               // a distance inside a bin: its bin is checked
+    double fraction;        // of the bin's shell inside the window
+    double tolerance;
+  };
+  const double R = 4.0;
+  const auto cap = [&](double d, double r) { return (R * R - (d - r) * (d - r)) / (4 * r * d); };
+  const Case cases[] = {
+      {0.0, 2.35, 1.0, 1e-12}, {0.0, 3.85, 1.0, 1e-12}, {0.0, 4.55, 0.0, 1e-12},
+      {0.0, 7.95, 0.0, 1e-12}, {6.0, 4.05, cap(6.0, 4.05), 0.03}, {6.0, 6.05, cap(6.0, 6.05), 0.03},
+  };
+  for (const Case& c : cases) {
+    PairHistogram h(12, 2.3, 8.0);
+    ObservationWindow window;
+    window.radius = R;
+    window.spacing = 0.1;
+    window.sources = {{c.sourceDistance, 0, 0}};
+    AddObservedVolumes({{3, {0, 0, 0}}, {0, {1, 0, 0}}}, window, 6.0, 8.0, h);
+    const int bin = h.BinOf(c.r);
+    ASSERT_GE(bin, 0);
+    const double lo = 2.3 + 0.1 * bin, hi = lo + 0.1;
+    EXPECT_NEAR(h.Volume(3, bin) / ShellVolume(lo, hi), c.fraction, c.tolerance)
+        << c.sourceDistance << " " << c.r;
+    // Unclassified atoms add nothing; other classes stay empty.
+    EXPECT_EQ(h.Volume(1, bin), 0.0);
+  }
+  // The reference shell 6-8 A: none of it within 4 A of the atom itself; a
+  // source 7 A away covers a part of it, between the caps' fractions at the
+  // shell's two ends.
+  PairHistogram h(12, 2.3, 8.0);
+  ObservationWindow window;
+  window.sources = {{0, 0, 0}};
+  AddObservedVolumes({{5, {0, 0, 0}}}, window, 6.0, 8.0, h);
+  EXPECT_EQ(h.ShellVolume(5), 0.0);
+  window.sources = {{7, 0, 0}};
+  AddObservedVolumes({{5, {0, 0, 0}}}, window, 6.0, 8.0, h);
+  const double part = h.ShellVolume(5) / ShellVolume(6.0, 8.0);
+  EXPECT_GT(part, cap(7.0, 8.0));
+  EXPECT_LT(part, cap(7.0, 6.0));
+}
+
+TEST(ObservedVolume, HeteroAtomsOfAComplex) {
+  const std::string path = ::testing::TempDir() + "pmf_hetero.pdb";
+  {
+    std::ofstream out(path);
+    out << "ATOM      1  N   GLY A   1       0.000   0.000   0.000  1.00 20.00           N\n"
+           "HETATM    2  C1  LIG A 301       1.000   2.000   3.000  1.00 20.00           C\n"
+           "HETATM    3  H1  LIG A 301       1.500   2.000   3.000  1.00 20.00           H\n"
+           "HETATM    4 ZN    ZN A 302       4.000   0.000   0.000  1.00 20.00          ZN\n"
+           "HETATM    5  O   HOH A 401       9.000   0.000   0.000  1.00 20.00           O\n"
+           "HETATM    6  O1  LIG A 301       2.000\n";  // too short for coordinates
+  }
+  std::vector<Vec3> atoms;
+  ASSERT_TRUE(ReadHeteroAtoms(path, atoms));
+  std::remove(path.c_str());
+  ASSERT_EQ(atoms.size(), 2u);
+  EXPECT_EQ(atoms[0][2], 3.0);
+  EXPECT_EQ(atoms[1][0], 4.0);
+  EXPECT_FALSE(ReadHeteroAtoms(path, atoms));
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ class PairHistogram {
   void AddShell(int c, double r, double lo, double hi, double weight = 1.0);
   double ShellCount(int c) const { return shell_[static_cast<std::size_t>(c - 1)]; }
 
+  // Reference volumes, for pairs recorded only inside a window: the volume
+  // of bin k's shell (and of the reference shell) inside the window, summed
+  // over the atoms of class c. Zero when none was added.
+  void AddVolume(int c, int bin, double volume);
+  void AddShellVolume(int c, double volume);
+  double Volume(int c, int bin) const { return volume_.empty() ? 0.0 : volume_[Index(c, bin)]; }
+  double ShellVolume(int c) const { return shellVolume_[static_cast<std::size_t>(c - 1)]; }
+
   // Adds another histogram of the same shape.
   void Merge(const PairHistogram& other);
 
@@ -42,6 +50,8 @@ class PairHistogram {
   int bins_;
   std::vector<double> counts_;
   std::vector<double> shell_;
+  std::vector<double> volume_;  // empty until a volume is added
+  std::vector<double> shellVolume_;
 };
 
 #endif

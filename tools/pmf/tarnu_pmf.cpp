@@ -13,6 +13,12 @@
 // --dmin, --dmax, --scale, --offset, --cap   the tables' range and values
 // --ligand-scale   the scale of PARA_LIG.TXT alone (default: --scale); the
 //              ligand term is summed with the protein term in mode "both"
+// --ligand-window R   the complexes' waters were recorded only within R A of
+//              a hetero atom: each ligand class's expected counts then come
+//              from the part of every shell inside that window (default 0:
+//              whole shells)
+// --ligand-whole-range   each ligand class's density over all the table's
+//              bins instead of the 6-8 A shell
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -24,6 +30,7 @@
 #include <vector>
 
 #include "crystal_images.h"
+#include "observed_volume.h"
 #include "data/QvData.h"
 #include "pair_counting.h"
 #include "pmf_potential.h"
@@ -38,6 +45,10 @@ constexpr double kImageReach = 8.0;
 struct Options {
   std::string proteins, complexes, index, ids, out;
   bool images = true;
+  // Radius of the window around hetero groups inside which the complexes'
+  // waters were recorded; 0: whole shells as the reference.
+  double ligandWindow = 0.0;
+  bool ligandWholeRange = false;
   double dmin = 2.3, dmax = 8.0;
   double ligandScale = -1.0;  // below 0: the common scale
   PotentialSettings potential;
@@ -46,7 +57,8 @@ struct Options {
 void Usage() {
   std::cerr << "usage: tarnu-pmf --proteins DIR --complexes DIR --index TSV --out DIR\n"
                "                 [--ids FILE] [--no-images] [--dmin A] [--dmax A]\n"
-               "                 [--scale S] [--offset O] [--cap C] [--ligand-scale S]\n";
+               "                 [--scale S] [--offset O] [--cap C] [--ligand-scale S]\n"
+               "                 [--ligand-window R] [--ligand-whole-range]\n";
 }
 
 bool Number(const char* text, double& out) {
@@ -61,6 +73,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     const bool hasValue = i + 1 < argc;
     if (a == "--no-images") {
       o.images = false;
+    } else if (a == "--ligand-whole-range") {
+      o.ligandWholeRange = true;
     } else if (!hasValue) {
       return false;
     } else if (a == "--proteins") {
@@ -80,6 +94,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                        : a == "--offset" ? &o.potential.offset
                        : a == "--cap"    ? &o.potential.cap
                        : a == "--ligand-scale" ? &o.ligandScale
+                       : a == "--ligand-window" ? &o.ligandWindow
                                                : nullptr;
       if (!target || !Number(argv[++i], *target)) return false;
     }
@@ -201,6 +216,10 @@ int main(int argc, char** argv) {
     if (ReadLigandAtoms(stem + "_protein.pdb", e.resName, e.chain, e.resNum, atoms) &&
         ReadWaterOxygens(stem + "_water.pdb", waters)) {
       CountAtomWaterPairs(atoms, waters, shell, ligand);
+      ObservationWindow window;
+      window.radius = o.ligandWindow;
+      if (o.ligandWindow > 0.0 && ReadHeteroAtoms(stem + "_protein.pdb", window.sources))
+        AddObservedVolumes(atoms, window, shell.low, shell.high, ligand);
       ++used;
     }
     Progress("complexes", i + 1, entries.size());
@@ -209,11 +228,19 @@ int main(int argc, char** argv) {
 
   PotentialSettings ligandPotential = o.potential;
   if (o.ligandScale >= 0.0) ligandPotential.scale = o.ligandScale;
-  const auto settings = [&](const PotentialSettings& p) {
+  ligandPotential.wholeRange = o.ligandWholeRange;
+  const auto settings = [&](const PotentialSettings& p, double window) {
     std::ostringstream text;
     text << "bins of 0.1 A from " << ExactDecimal(o.dmin) << " to " << ExactDecimal(o.dmax)
-         << "; counts smoothed [1,2,1]/4; reference: each class's pair density at " << shell.low
-         << "-" << shell.high << " A; W = -ln((n+1)/(E+1)) capped at " << ExactDecimal(p.cap)
+         << "; counts smoothed [1,2,1]/4; reference: each class's pair density at ";
+    if (p.wholeRange)
+      text << ExactDecimal(o.dmin) << "-" << ExactDecimal(o.dmax) << " A";
+    else
+      text << shell.low << "-" << shell.high << " A";
+    if (window > 0.0)
+      text << " in the shells' parts within " << ExactDecimal(window)
+           << " A of a hetero atom, where waters were recorded";
+    text << "; W = -ln((n+1)/(E+1)) capped at " << ExactDecimal(p.cap)
          << "; value = " << ExactDecimal(p.scale) << " W + " << ExactDecimal(p.offset)
          << (o.images ? "; crystal neighbours counted" : "; no crystal neighbours");
     return text.str();
@@ -228,14 +255,14 @@ int main(int argc, char** argv) {
                                     (o.ids.empty() ? "" : ", ids of " + o.ids) + ")";
   bool ok = Write(o.out + "/PARA_PRO.TXT",
                   {program, "protein atom - water oxygen potential, classes of get_type",
-                   proteinsLine, settings(o.potential)},
+                   proteinsLine, settings(o.potential, 0.0)},
                   protein, o.potential);
   ok = Write(o.out + "/PARA_LIG.TXT",
              {program, "ligand atom - water oxygen potential, classes of get_type2",
-              complexesLine, settings(ligandPotential)},
+              complexesLine, settings(ligandPotential, o.ligandWindow)},
              ligand, ligandPotential) && ok;
   ok = Write(o.out + "/PARA_WAT.TXT",
-             {program, "water oxygen - water oxygen potential", proteinsLine, settings(o.potential)},
+             {program, "water oxygen - water oxygen potential", proteinsLine, settings(o.potential, 0.0)},
              water, o.potential) && ok;
   return ok ? 0 : 1;
 }
