@@ -123,17 +123,20 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
     if (!a || !b) continue;
     const std::string at = " of atom " + std::to_string(i);
     if (a->GetAtomicNum() != b->GetAtomicNum()) Differs(extension, "element" + at, written);
-    // PDB charges come from residue templates when a template knows the
-    // atom's name, and a name the file cannot hold (none, or one with
-    // control characters) is written as another: the charge may follow it.
-    const bool renamed =
-        extension == std::string("pdb") && !WellFormedName(Trimmed(a->GetName()), extension);
-    if (kept.charges && !renamed && a->GetFormalCharge() != b->GetFormalCharge())
-      Differs(extension, "charge" + at, written);
     // Both writers name an atom of a residue by its name in the residue;
     // other atoms get names made from their element.
     const QvResidue* ra = a->GetResidue();
     const QvResidue* rb = b->GetResidue();
+    // PDB charges come from residue templates, by the atom's name and its
+    // residue. A name the file cannot hold (none, or one with control
+    // characters) is written as another, and a code with a control
+    // character as a blank, which can join two residues: the template, and
+    // so the charge, may then change.
+    const bool retyped = extension == std::string("pdb") &&
+                         (!WellFormedName(Trimmed(a->GetName()), extension) ||
+                          (ra && rb && ra->GetNumAtoms() != rb->GetNumAtoms()));
+    if (kept.charges && !retyped && a->GetFormalCharge() != b->GetFormalCharge())
+      Differs(extension, "charge" + at, written);
     if (kept.atomNames && ra) {
       const std::string name = Trimmed(ra->GetResAtomName(a));
       if (WellFormedName(name, extension) &&
