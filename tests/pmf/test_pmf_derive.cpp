@@ -23,6 +23,13 @@
 
 namespace {
 
+// A file of the test's scratch folder holding text; returns its path.
+std::string ScratchFile(const std::string& name, const std::string& text) {
+  const std::string path = ::testing::TempDir() + name;
+  std::ofstream(path) << text;
+  return path;
+}
+
 TEST(PairHistogram, BinsAsTheRunLooksThemUp) {
   struct Case {
     double dmin, dmax;
@@ -176,15 +183,13 @@ TEST(CrystalImages, NeighboursWithinTheCutoff) {
 }
 
 TEST(PairCounting, AtomsAndWatersOfOneStructure) {
-  const std::string path = ::testing::TempDir() + "pmf_waters.pdb";
-  {
-    std::ofstream out(path);
-    out << "HETATM    1  O   HOH A 101       3.000   0.000   0.000  1.00 20.00           O\n"
-           "HETATM    2  H1  HOH A 101       3.500   0.500   0.000  1.00 20.00           H\n"
-           "ATOM      3  OW  WAT W   1       0.000   7.000   0.000  0.50 30.00           O\n"
-           "HETATM    4  O   HOH A 102       1.000\n"  // too short for coordinates
-           "REMARK not a water\n";
-  }
+  const std::string path = ScratchFile(
+      "pmf_waters.pdb",
+      "HETATM    1  O   HOH A 101       3.000   0.000   0.000  1.00 20.00           O\n"
+      "HETATM    2  H1  HOH A 101       3.500   0.500   0.000  1.00 20.00           H\n"
+      "ATOM      3  OW  WAT W   1       0.000   7.000   0.000  0.50 30.00           O\n"
+      "HETATM    4  O   HOH A 102       1.000\n"  // too short for coordinates
+      "REMARK not a water\n");
   std::vector<Vec3> waters;
   ASSERT_TRUE(ReadWaterOxygens(path, waters));
   std::remove(path.c_str());
@@ -358,16 +363,14 @@ TEST(ObservedVolume, ShellPartsInsideTheWindow) {
 }
 
 TEST(ObservedVolume, HeteroAtomsOfAComplex) {
-  const std::string path = ::testing::TempDir() + "pmf_hetero.pdb";
-  {
-    std::ofstream out(path);
-    out << "ATOM      1  N   GLY A   1       0.000   0.000   0.000  1.00 20.00           N\n"
-           "HETATM    2  C1  LIG A 301       1.000   2.000   3.000  1.00 20.00           C\n"
-           "HETATM    3  H1  LIG A 301       1.500   2.000   3.000  1.00 20.00           H\n"
-           "HETATM    4 ZN    ZN A 302       4.000   0.000   0.000  1.00 20.00          ZN\n"
-           "HETATM    5  O   HOH A 401       9.000   0.000   0.000  1.00 20.00           O\n"
-           "HETATM    6  O1  LIG A 301       2.000\n";  // too short for coordinates
-  }
+  const std::string path = ScratchFile(
+      "pmf_hetero.pdb",
+      "ATOM      1  N   GLY A   1       0.000   0.000   0.000  1.00 20.00           N\n"
+      "HETATM    2  C1  LIG A 301       1.000   2.000   3.000  1.00 20.00           C\n"
+      "HETATM    3  H1  LIG A 301       1.500   2.000   3.000  1.00 20.00           H\n"
+      "HETATM    4 ZN    ZN A 302       4.000   0.000   0.000  1.00 20.00          ZN\n"
+      "HETATM    5  O   HOH A 401       9.000   0.000   0.000  1.00 20.00           O\n"
+      "HETATM    6  O1  LIG A 301       2.000\n");  // too short for coordinates
   std::vector<Vec3> atoms;
   ASSERT_TRUE(ReadHeteroAtoms(path, atoms));
   std::remove(path.c_str());
