@@ -81,8 +81,9 @@ std::string Column(double value, const QvAtom& atom, const char* what) {
 
 // The substructures in the order of their first atoms, numbered from 1:
 // residues by label, every atom without a residue in one group "SUB".
-std::vector<std::pair<std::string, QvAtom*>> Substructures(QvMol& mol) {
-  std::vector<std::pair<std::string, QvAtom*>> list;
+using SubstructureList = std::vector<std::pair<std::string, QvAtom*>>;
+SubstructureList Substructures(QvMol& mol) {
+  SubstructureList list;
   std::set<std::string> seen;
   int pos = 0;
   for (QvAtom* atom = mol.BeginAtom(pos); atom; atom = mol.NextAtom(pos)) {
@@ -93,12 +94,12 @@ std::vector<std::pair<std::string, QvAtom*>> Substructures(QvMol& mol) {
   return list;
 }
 
-void WriteAtoms(QvMol& mol, std::ostream& out) {
+void WriteAtoms(QvMol& mol, const SubstructureList& substructures, std::ostream& out) {
   gAtomTypeTable.SetFromType("INT");
   gAtomTypeTable.SetToType("SYB");
   out << "@<TRIPOS>ATOM\n";
   std::map<std::string, int> substructureIds;
-  for (const auto& entry : Substructures(mol))
+  for (const auto& entry : substructures)
     substructureIds.emplace(entry.first, static_cast<int>(substructureIds.size()) + 1);
   std::map<int, int> written;  // atoms of each element named so far
   int pos = 0;
@@ -142,10 +143,10 @@ void WriteBonds(QvMol& mol, std::ostream& out) {
 
 // One line per substructure, at its first (root) atom: residues by name and
 // number, every atom without a residue in one group "SUB".
-void WriteSubstructures(QvMol& mol, std::ostream& out) {
+void WriteSubstructures(const SubstructureList& substructures, std::ostream& out) {
   out << "@<TRIPOS>SUBSTRUCTURE\n";
   int count = 0;
-  for (const auto& [name, atom] : Substructures(mol)) {
+  for (const auto& [name, atom] : substructures) {
     std::string type = "RESIDUE";
     if (!atom->GetResidue()) {
       const std::string* subst = SubstType(*atom);
@@ -180,7 +181,8 @@ bool QvMol2Format::WriteMolecule(QvMol& mol, std::ostream& out) {
   else
     out << "SMALL\nUSER_CHARGES\n\n\n";
 
-  WriteAtoms(mol, out);
+  const SubstructureList substructures = Substructures(mol);
+  WriteAtoms(mol, substructures, out);
   if (bonds > 0) WriteBonds(mol, out);
 
   // The kept trailing text already ends the molecule; a blank line after
@@ -188,7 +190,7 @@ bool QvMol2Format::WriteMolecule(QvMol& mol, std::ostream& out) {
   if (const std::string* post = kept("#MOL2POSTCOMMENT")) {
     out << *post;
   } else {
-    WriteSubstructures(mol, out);
+    WriteSubstructures(substructures, out);
     out << '\n';
   }
   out.flush();
