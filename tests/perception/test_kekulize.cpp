@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/QvMol.h"
 #include "perception/AromaticFixture.h"
+#include "perception/KekuleMatching.h"
 #include "perception/kekulize.h"
 #include "support/LogCapture.h"
 #include "support/MolBuilder.h"
@@ -500,6 +502,74 @@ TEST(Kekulize, GeneratedPolycyclicsMatchTheMatchingOracle) {
   // Both kinds occur in the sample.
   EXPECT_GT(kekulean, 50);
   EXPECT_GT(reported, 10);
+}
+
+// ---- matching over a subset of the vertices ----
+
+TEST(KekuleMatcher, SubsetMatchingEqualsAMatcherBuiltForTheSubset) {
+  // Random graphs with odd cycles (so blossoms form) and random vertex
+  // subsets: matching a subset of one graph must give exactly what a matcher
+  // built with only that subset in state 1 gives, bonds in the same order.
+  uint64_t rng = 88172645463325252ull;
+  auto next = [&rng](uint64_t n) {
+    rng ^= rng << 13;
+    rng ^= rng >> 7;
+    rng ^= rng << 17;
+    return rng % n;
+  };
+  int matched = 0, unmatched = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    qvtest::MolSpec spec;
+    const int n = 4 + static_cast<int>(next(37));
+    spec.atoms.resize(static_cast<size_t>(n));
+    for (int i = 2; i <= n; ++i) spec.bonds.push_back({i, 1 + static_cast<int>(next(i - 1)), 5});
+    for (int extra = n + static_cast<int>(next(n)); extra > 0; --extra) {
+      const int a = 1 + static_cast<int>(next(n)), b = 1 + static_cast<int>(next(n));
+      if (a == b) continue;
+      bool dup = false;
+      for (const auto& bond : spec.bonds)
+        dup |= (bond.begin == a && bond.end == b) || (bond.begin == b && bond.end == a);
+      if (!dup) spec.bonds.push_back({a, b, 5});
+    }
+    auto mol = BuildMol(spec);
+    std::vector<QvAtom*> atoms;
+    for (int i = 1; i <= n; ++i) atoms.push_back(mol->GetAtom(i));
+    // Atom 1 never takes part, as an atom needing no double bond.
+    std::vector<int> all(static_cast<size_t>(n) + 1, 1);
+    all[1] = 2;
+    QvKekuleMatcher whole(atoms, all);
+    ASSERT_EQ(whole.VertexCount(), static_cast<size_t>(n - 1));
+    std::vector<QvBond*> wholeMatching;
+    whole.Match(wholeMatching);
+    for (int subset = 0; subset < 8; ++subset) {
+      // Odd subsets drop both ends of some bonds of a perfect matching of
+      // the whole, so a matching still exists; even ones drop atoms at random.
+      std::vector<char> in(static_cast<size_t>(n) + 1, 1);
+      if (subset % 2 == 1 && !wholeMatching.empty()) {
+        for (const QvBond* b : wholeMatching)
+          if (next(4) == 0) in[b->GetBeginAtom()->GetIdx()] = in[b->GetEndAtom()->GetIdx()] = 0;
+      } else if (subset > 0) {
+        for (int i = 2; i <= n; ++i) in[static_cast<size_t>(i)] = next(8) != 0;
+      }
+      std::vector<int> state(all);
+      std::vector<char> active;
+      for (int i = 2; i <= n; ++i) {
+        state[static_cast<size_t>(i)] = in[static_cast<size_t>(i)] ? 1 : 2;
+        active.push_back(in[static_cast<size_t>(i)]);
+      }
+      std::vector<QvBond*> fresh, reused;
+      const bool freshFound = QvKekuleMatcher(atoms, state).Match(fresh);
+      ASSERT_EQ(whole.Match(active, reused), freshFound) << "trial " << trial;
+      if (freshFound) {
+        EXPECT_EQ(reused, fresh) << "trial " << trial;
+        ++matched;
+      } else {
+        ++unmatched;
+      }
+    }
+  }
+  EXPECT_GT(matched, 500);
+  EXPECT_GT(unmatched, 500);
 }
 
 // ---- cross-check with RDKit ----

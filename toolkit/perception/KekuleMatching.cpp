@@ -25,12 +25,21 @@ QvKekuleMatcher::QvKekuleMatcher(const std::vector<QvAtom*>& atoms, const std::v
 }
 
 bool QvKekuleMatcher::Match(std::vector<QvBond*>& bonds) {
+  return Match(std::vector<char>(atoms_.size(), 1), bonds);
+}
+
+// Inactive vertices are never reached: every edge to one is skipped, so
+// their base, parent and mate stay as initialised and no blossom holds them.
+// Active vertices keep their relative order, hence the same search.
+bool QvKekuleMatcher::Match(const std::vector<char>& active, std::vector<QvBond*>& bonds) {
   const int n = static_cast<int>(atoms_.size());
+  active_ = active;
+  active_.resize(atoms_.size(), 0);
   mate_.assign(n, -1);
   for (int v = 0; v < n; ++v) {  // greedy start
-    if (mate_[v] != -1) continue;
+    if (!active_[v] || mate_[v] != -1) continue;
     for (const Edge& e : adj_[v]) {
-      if (mate_[e.to] == -1) {
+      if (active_[e.to] && mate_[e.to] == -1) {
         mate_[v] = e.to;
         mate_[e.to] = v;
         break;
@@ -38,7 +47,7 @@ bool QvKekuleMatcher::Match(std::vector<QvBond*>& bonds) {
     }
   }
   for (int v = 0; v < n; ++v) {
-    if (mate_[v] != -1) continue;
+    if (!active_[v] || mate_[v] != -1) continue;
     int end = FindAugmentingPath(v);
     if (end < 0) return false;
     while (end != -1) {  // flip the path
@@ -94,7 +103,7 @@ int QvKekuleMatcher::FindAugmentingPath(int root) {
     const int v = queue[head];
     for (const Edge& e : adj_[v]) {
       const int to = e.to;
-      if (base_[v] == base_[to] || mate_[v] == to) continue;
+      if (!active_[to] || base_[v] == base_[to] || mate_[v] == to) continue;
       if (to == root || (mate_[to] != -1 && parent_[mate_[to]] != -1)) {
         const int b = CommonBase(v, to);
         inBlossom_.assign(n, 0);

@@ -20,13 +20,22 @@ inline QvAtom* OtherEnd(const QvBond* bond, const QvAtom* atom) {
 }  // namespace qv_kekule
 
 // Augmenting paths with blossom contraction (ring systems may hold odd
-// rings). `state` is indexed by atom index; atoms in state 1 must be matched.
+// rings). `state` is indexed by atom index; atoms in state 1 are the
+// vertices, numbered in the order of `atoms`.
 class QvKekuleMatcher {
  public:
   QvKekuleMatcher(const std::vector<QvAtom*>& atoms, const std::vector<int>& state);
 
-  // Matched bonds of a perfect matching; false when there is none.
+  size_t VertexCount() const { return atoms_.size(); }
+
+  // Matched bonds of a perfect matching of every vertex; false when there is
+  // none.
   bool Match(std::vector<QvBond*>& bonds);
+
+  // The same over the vertices v with active[v] set, the others and their
+  // bonds left out: exactly what a matcher built with only those atoms in
+  // state 1 finds, without building the graph again for every subset.
+  bool Match(const std::vector<char>& active, std::vector<QvBond*>& bonds);
 
  private:
   struct Edge {
@@ -45,7 +54,7 @@ class QvKekuleMatcher {
   std::vector<QvAtom*> atoms_;
   std::vector<std::vector<Edge>> adj_;
   std::vector<int> mate_, parent_, base_;
-  std::vector<char> used_, inBlossom_;
+  std::vector<char> active_, used_, inBlossom_;
 };
 
 #endif

@@ -128,23 +128,31 @@ bool RepairKekuleValence(const std::vector<QvAtom*>& system,
     bond->SetBO(qv_kekule::kAromaticOrder);
   }
   // Open atoms keep what the placement gave them where possible: choices
-  // that flip fewer of them are tried first.
-  std::vector<QvBond*> matched;
-  bool found = false;
+  // that flip fewer of them are tried first. One graph holds every atom that
+  // may need a double bond; each choice matches the atoms it needs.
   std::vector<int> state(static_cast<size_t>(mol->GetNumAtom()) + 1, -1);
+  for (size_t i = 0; i < system.size(); ++i)
+    state[static_cast<size_t>(system[i]->GetIdx())] = needs[i] == Need::kNone ? 2 : 1;
+  QvKekuleMatcher matcher(system, state);
+  std::vector<QvBond*> matched;
+  std::vector<char> active;
+  bool found = false;
   for (size_t flips = 0; flips <= open.size() && !found; ++flips) {
     std::vector<size_t> chosen(flips);
     for (size_t j = 0; j < flips; ++j) chosen[j] = j;
     do {
       std::vector<char> wants(placedOnOpen);
       for (size_t j : chosen) wants[j] = !wants[j];
+      active.clear();
+      size_t activeCount = 0;
       for (size_t i = 0, o = 0; i < system.size(); ++i) {
-        bool one = needs[i] == Need::kOne;
-        if (needs[i] == Need::kEither) one = wants[o++];
-        state[static_cast<size_t>(system[i]->GetIdx())] = one ? 1 : 2;
+        if (needs[i] == Need::kNone) continue;
+        const bool one = needs[i] == Need::kOne || wants[o++];
+        active.push_back(one);
+        activeCount += one;
       }
-      QvKekuleMatcher matcher(system, state);
-      found = matcher.Match(matched);
+      // An odd number of atoms has no perfect matching.
+      found = activeCount % 2 == 0 && matcher.Match(active, matched);
     } while (!found && NextCombination(chosen, open.size()));
   }
   if (!found) {
