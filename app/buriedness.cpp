@@ -39,7 +39,9 @@ OccupancyGrid::OccupancyGrid(const std::vector<double>& x, const std::vector<dou
   }
   for (int a = 0; a < 3; ++a) {
     origin_[a] = lo[a];
-    n_[a] = std::min(static_cast<int>((hi[a] - lo[a]) / kOccupancyEdge) + 1, kMaxCellsPerAxis);
+    // Capped as a double: a box wider than an int can count has the cap too.
+    n_[a] = static_cast<int>(std::min(std::floor((hi[a] - lo[a]) / kOccupancyEdge) + 1.0,
+                                      static_cast<double>(kMaxCellsPerAxis)));
   }
   cells_.assign(static_cast<std::size_t>(n_[0]) * n_[1] * n_[2], 0);
   const double r2 = kOccupancyRadius * kOccupancyRadius;
@@ -49,12 +51,19 @@ OccupancyGrid::OccupancyGrid(const std::vector<double>& x, const std::vector<dou
     int from[3], to[3];
     bool inside = true;
     for (int a = 0; a < 3; ++a) {
-      if (!std::isfinite(p[a])) inside = false;
-      if (!inside) break;
+      if (!std::isfinite(p[a])) {
+        inside = false;
+        break;
+      }
       // Cells whose centre origin + (c + 0.5) * edge lies within the radius.
       const double f = std::ceil((p[a] - kOccupancyRadius - origin_[a]) / kOccupancyEdge - 0.5);
       const double t = std::floor((p[a] + kOccupancyRadius - origin_[a]) / kOccupancyEdge - 0.5);
-      if (t < 0.0 || f > n_[a] - 1) inside = false;
+      // An atom beyond the box is skipped before its cell numbers, which
+      // may not fit an int, are converted.
+      if (t < 0.0 || f > n_[a] - 1) {
+        inside = false;
+        break;
+      }
       from[a] = static_cast<int>(std::max(f, 0.0));
       to[a] = static_cast<int>(std::min(t, n_[a] - 1.0));
     }

@@ -233,6 +233,15 @@ TEST(Buriedness, RaysCountTheReceptorAroundThePoint) {
   EXPECT_TRUE(wall.Occupied(4.0, 0.2, 0.3));
   EXPECT_FALSE(wall.Occupied(0.0, 0.0, 0.0));
   EXPECT_FALSE(wall.Occupied(40.0, 0.0, 0.0));  // outside the box
+  // Atoms far beyond the box, whose cell numbers no int holds, and a box
+  // wider than an int can count: no cell is marked, nothing overflows.
+  const std::vector<double> far = {8.88e90, -8.88e90, 1e300};
+  const std::vector<double> zero(far.size(), 0.0);
+  EXPECT_EQ(OccupancyGrid(far, zero, zero, lo, hi).Cast(0, 0, 0).blocked, 0.0);
+  EXPECT_EQ(OccupancyGrid(zero, far, zero, lo, hi).Cast(0, 0, 0).blocked, 0.0);
+  const double wideLo[3] = {-1e300, -15, -15}, wideHi[3] = {1e300, 15, 15};
+  const OccupancyGrid wide(x, y, z, wideLo, wideHi);
+  EXPECT_FALSE(wide.Occupied(4.0, 0.2, 0.3));  // the wall lies past the capped cells
   int towards = 0, away = 0;
   for (int r = 0; r < kRayCount; ++r) {
     if (d[3 * r] >= 0.5) ++towards;
