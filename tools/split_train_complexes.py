@@ -7,7 +7,10 @@ for calibrating settings on training data only:
 
 For each complex of the index: <id>_receptor.pdb (every ATOM/HETATM line of
 <id>_protein.pdb but the ligand residue's), <id>_ligand.pdb (the ligand
-residue's lines), <id>_water.pdb (a copy), and ids.txt listing them.
+residue's lines), <id>_water.pdb (a copy), and index.tsv listing them;
+then the two halves used for calibration, alternating in index order:
+calib_ids.txt (1st, 3rd, ... complex) for deriving tables and check_ids.txt
+(2nd, 4th, ...) for scoring settings against.
 """
 import os
 import shutil
@@ -40,6 +43,9 @@ def main(src, index, out):
             ids.append(pid)
     with open(os.path.join(out, "index.tsv"), "w") as f:
         f.write("pdb\n" + "\n".join(ids) + "\n")
+    for name, half in (("calib_ids.txt", ids[0::2]), ("check_ids.txt", ids[1::2])):
+        with open(os.path.join(out, name), "w") as f:
+            f.write("\n".join(half) + "\n")
     return 0
 
 
