@@ -57,6 +57,16 @@ std::string Trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+// True when the writer must give an atom of the residue another name: the
+// residue's template then types all its atoms anew, so any of their charges
+// may change.
+bool HoldsRenamedAtom(const QvResidue* residue, const std::string& extension) {
+  if (!residue) return false;
+  for (const QvAtom* atom : residue->GetAtoms())
+    if (atom && !WellFormedName(Trimmed(atom->GetName()), extension)) return true;
+  return false;
+}
+
 // Bonded pairs (lower index first) with their orders, sorted.
 std::vector<std::tuple<int, int, int>> BondList(QvMol& mol) {
   std::vector<std::tuple<int, int, int>> out;
@@ -127,13 +137,14 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
     // other atoms get names made from their element.
     const QvResidue* ra = a->GetResidue();
     const QvResidue* rb = b->GetResidue();
-    // PDB charges come from residue templates, by the atom's name and its
+    // PDB charges come from residue templates, by the atom names of the
     // residue. A name the file cannot hold (none, or one with control
     // characters) is written as another, and a code with a control
     // character as a blank, which can join two residues: the template, and
-    // so the charge, may then change.
+    // so the charges of the residue's atoms, may then change.
     const bool retyped = extension == std::string("pdb") &&
                          (!WellFormedName(Trimmed(a->GetName()), extension) ||
+                          HoldsRenamedAtom(ra, extension) ||
                           (ra && rb && ra->GetNumAtoms() != rb->GetNumAtoms()));
     if (kept.charges && !retyped && a->GetFormalCharge() != b->GetFormalCharge())
       Differs(extension, "charge" + at, written);
