@@ -57,12 +57,17 @@ std::string Trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// True when the writer must give an atom of the residue another name: the
-// residue's template then types all its atoms anew, so any of their charges
-// may change.
-bool HoldsRenamedAtom(const QvResidue* residue, const std::string& extension) {
-  if (!residue) return false;
-  for (const QvAtom* atom : residue->GetAtoms())
+// PDB charges come from residue templates, by the atom names of the
+// residue. A name the file cannot hold (none, or one with control
+// characters) is written as another, and a code with a control character as
+// a blank, which can join two residues: the template, and so the charge of
+// any atom of the residue, may then change.
+bool MayBeRetyped(const QvAtom* a, const QvResidue* ra, const QvResidue* rb,
+                  const std::string& extension) {
+  if (extension != "pdb") return false;
+  if (ra && rb && ra->GetNumAtoms() != rb->GetNumAtoms()) return true;
+  if (!ra) return !WellFormedName(Trimmed(a->GetName()), extension);
+  for (const QvAtom* atom : ra->GetAtoms())
     if (atom && !WellFormedName(Trimmed(atom->GetName()), extension)) return true;
   return false;
 }
@@ -137,16 +142,9 @@ void Compare(const char* extension, QvMol& first, QvMol& again, const std::strin
     // other atoms get names made from their element.
     const QvResidue* ra = a->GetResidue();
     const QvResidue* rb = b->GetResidue();
-    // PDB charges come from residue templates, by the atom names of the
-    // residue. A name the file cannot hold (none, or one with control
-    // characters) is written as another, and a code with a control
-    // character as a blank, which can join two residues: the template, and
-    // so the charges of the residue's atoms, may then change.
-    const bool retyped = extension == std::string("pdb") &&
-                         (!WellFormedName(Trimmed(a->GetName()), extension) ||
-                          HoldsRenamedAtom(ra, extension) ||
-                          (ra && rb && ra->GetNumAtoms() != rb->GetNumAtoms()));
-    if (kept.charges && !retyped && a->GetFormalCharge() != b->GetFormalCharge())
+    // Checked only when the charges differ: the test walks the residue.
+    if (kept.charges && a->GetFormalCharge() != b->GetFormalCharge() &&
+        !MayBeRetyped(a, ra, rb, extension))
       Differs(extension, "charge" + at, written);
     if (kept.atomNames && ra) {
       const std::string name = Trimmed(ra->GetResAtomName(a));
